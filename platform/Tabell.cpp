@@ -1,0 +1,474 @@
+#include "platform/Tabell.h"
+
+#include "core/Textfil.h"
+#include "platform/SvenskOrdning.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <sqlite3.h>
+
+namespace matvarda {
+namespace {
+
+QString Citerat(const QString& namn) {
+    return '"' + QString(namn).replace('"', "\"\"") + '"';
+}
+
+QString NyAnslutning() {
+    static QAtomicInt raknare;
+    return QStringLiteral("tabell_%1").arg(raknare.fetchAndAddRelaxed(1));
+}
+
+QString Typnamn(const Faltdefinition& falt) {
+    switch (falt.Typ) {
+    case Falttyp::Heltal: return QStringLiteral("INTEGER");
+    case Falttyp::Flyttal: return QStringLiteral("REAL");
+    case Falttyp::Text: return QStringLiteral("VARCHAR(%1)").arg(falt.Bredd);
+    }
+    return {};
+}
+
+Falttyp TypAv(const QString& typnamn) {
+    const QString t = typnamn.toUpper();
+    if (t.contains("INT")) return Falttyp::Heltal;
+    if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB") || t.contains("NUM"))
+        return Falttyp::Flyttal;
+    return Falttyp::Text;
+}
+
+QSqlDatabase Anslut(const QString& anslutning, const QString& fil) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), anslutning);
+    db.setDatabaseName(fil);
+    if (!db.open()) throw Tabellfel(QStringLiteral("Kan inte öppna %1: %2").arg(fil, db.lastError().text()));
+    const QVariant handtag = db.driver()->handle();
+    if (handtag.isValid() && qstrcmp(handtag.typeName(), "sqlite3*") == 0) {
+        if (auto* sqlite = *static_cast<sqlite3* const*>(handtag.constData()))
+            RegistreraSvenskOrdning(sqlite);
+    }
+    return db;
+}
+
+void Kor(QSqlQuery& fraga, const QString& sql, const QVariantList& parametrar = {}) {
+    if (!fraga.prepare(sql)) throw Tabellfel(fraga.lastError().text());
+    for (const QVariant& p : parametrar) fraga.addBindValue(p);
+    if (!fraga.exec()) throw Tabellfel(fraga.lastError().text());
+}
+
+// Export writes numbers with "." and texts quoted, so that commas and quotes
+// inside a name survive the way back.
+QString Exportvarde(const QVariant& varde, Falttyp typ) {
+    if (varde.isNull()) return {};
+    if (typ == Falttyp::Text) return '"' + varde.toString().replace('"', "\"\"") + '"';
+    if (typ == Falttyp::Heltal) return QString::number(varde.toLongLong());
+    return QString::number(varde.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
+struct Textfalt {
+    QString Text;
+    bool Citerad = false;
+};
+
+// Splits the whole file into rows of fields; a quoted field may hold commas,
+// doubled quotes and line ends.
+QList<QList<Textfalt>> DelaCsv(const QString& text) {
+    QList<QList<Textfalt>> rader;
+    QList<Textfalt> rad;
+    Textfalt falt;
+    bool iCitat = false;
+    bool radHarInnehall = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (iCitat) {
+            if (c != '"') { falt.Text += c; continue; }
+            if (i + 1 < text.size() && text[i + 1] == '"') { falt.Text += '"'; ++i; continue; }
+            iCitat = false;
+            continue;
+        }
+        if (c == '"') { iCitat = true; falt.Citerad = true; radHarInnehall = true; continue; }
+        if (c == ',') { rad << falt; falt = {}; radHarInnehall = true; continue; }
+        if (c == '\r') continue;
+        if (c == '\n') {
+            if (radHarInnehall || !falt.Text.isEmpty()) { rad << falt; rader << rad; }
+            rad.clear(); falt = {}; radHarInnehall = false;
+            continue;
+        }
+        falt.Text += c;
+        radHarInnehall = true;
+    }
+    if (radHarInnehall || !falt.Text.isEmpty()) { rad << falt; rader << rad; }
+    return rader;
+}
+
+QVariant Importvarde(const Textfalt& falt, Falttyp typ, int radnummer) {
+    if (falt.Text.isEmpty() && !falt.Citerad) return QVariant();
+    if (typ == Falttyp::Text) return falt.Text;
+    bool ok = false;
+    const QVariant varde = typ == Falttyp::Heltal ? QVariant(falt.Text.trimmed().toLongLong(&ok))
+                                                  : QVariant(falt.Text.trimmed().toDouble(&ok));
+    if (!ok) throw Tabellfel(QStringLiteral("Rad %1: \"%2\" är inget tal").arg(radnummer).arg(falt.Text));
+    return varde;
+}
+
+}  // namespace
+
+Tabellfel::Tabellfel(const QString& meddelande) : std::runtime_error(meddelande.toStdString()) {}
+
+QString Tabellfel::Meddelande() const { return QString::fromStdString(what()); }
+
+Tabell::Tabell(QString mapp, QString namn) : mapp_(std::move(mapp)), namn_(std::move(namn)) {}
+
+Tabell::~Tabell() { Stang(); }
+
+void Tabell::Skapa(const QString& mapp, const QString& namn, const QVector<Faltdefinition>& falt,
+                   const QString& primarnyckel, const QVector<Indexdefinition>& index) {
+    const QString fil = QDir(mapp).filePath(namn + ".db");
+    if (QFile::exists(fil) && !QFile::remove(fil)) throw Tabellfel(QStringLiteral("Kan inte ersätta %1").arg(fil));
+    const QString anslutning = NyAnslutning();
+    {
+        QSqlDatabase db = Anslut(anslutning, fil);
+        QStringList kolumner;
+        for (const Faltdefinition& f : falt) {
+            QString kolumn = Citerat(f.Namn) + ' ' + Typnamn(f);
+            if (f.Namn.compare(primarnyckel, Qt::CaseInsensitive) == 0) kolumn += " PRIMARY KEY NOT NULL";
+            kolumner << kolumn;
+        }
+        QSqlQuery fraga(db);
+        Kor(fraga, QStringLiteral("CREATE TABLE %1 (%2)").arg(Citerat(namn), kolumner.join(", ")));
+        for (const Indexdefinition& i : index)
+            Kor(fraga, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                           .arg(Citerat(i.Namn), Citerat(namn), Citerat(i.Falt)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(anslutning);
+}
+
+void Tabell::SattMapp(const QString& mapp) {
+    Stang();
+    mapp_ = mapp;
+}
+
+QString Tabell::Filsokvag() const { return QDir(mapp_).filePath(namn_ + ".db"); }
+
+bool Tabell::Finns() const { return QFile::exists(Filsokvag()); }
+
+bool Tabell::ArOppen() const { return !anslutning_.isEmpty(); }
+
+void Tabell::Oppna() {
+    if (ArOppen()) return;
+    // SQLite would create a missing file; a missing table is an error here.
+    if (!Finns()) throw Tabellfel(QStringLiteral("Tabellen %1 finns inte (%2)").arg(namn_, Filsokvag()));
+    const QString anslutning = NyAnslutning();
+    QSqlDatabase db = Anslut(anslutning, Filsokvag());
+    QSqlQuery info(db);
+    Kor(info, QStringLiteral("PRAGMA table_info(%1)").arg(Citerat(namn_)));
+    faltnamn_.clear();
+    falttyper_.clear();
+    primarnyckel_.clear();
+    while (info.next()) {
+        faltnamn_ << info.value(1).toString();
+        falttyper_ << TypAv(info.value(2).toString());
+        if (info.value(5).toInt() == 1) primarnyckel_ = info.value(1).toString();
+    }
+    info.finish();
+    if (faltnamn_.isEmpty()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(anslutning);
+        throw Tabellfel(QStringLiteral("%1 saknar tabellen %2").arg(Filsokvag(), namn_));
+    }
+    anslutning_ = anslutning;
+    fraga_ = QSqlQuery(db);
+    indexfalt_ = {primarnyckel_};
+    slut_ = true;
+}
+
+void Tabell::Stang() {
+    if (!ArOppen()) return;
+    fraga_ = QSqlQuery();
+    {
+        QSqlDatabase db = QSqlDatabase::database(anslutning_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(anslutning_);
+    anslutning_.clear();
+    slut_ = true;
+    aktuellRowid_ = -1;
+    redigerar_ = false;
+}
+
+QSqlDatabase Tabell::Databas() const {
+    KravOppen();
+    return QSqlDatabase::database(anslutning_, false);
+}
+
+void Tabell::KravOppen() const {
+    if (!ArOppen()) throw Tabellfel(QStringLiteral("Tabellen %1 är inte öppen").arg(namn_));
+}
+
+void Tabell::KravRad() const {
+    KravOppen();
+    if (slut_) throw Tabellfel(QStringLiteral("Tabellen %1 står inte på någon rad").arg(namn_));
+}
+
+int Tabell::KravFalt(const QString& falt) const {
+    const int position = Faltposition(falt);
+    if (position < 0) throw Tabellfel(QStringLiteral("Fältet %1 finns inte i %2").arg(falt, namn_));
+    return position;
+}
+
+void Tabell::ValjIndex(const QString& index) {
+    KravOppen();
+    if (index.isEmpty()) {
+        indexfalt_ = {primarnyckel_};
+        return;
+    }
+    QSqlQuery lista(Databas());
+    Kor(lista, QStringLiteral("PRAGMA index_list(%1)").arg(Citerat(namn_)));
+    QString hittat;
+    while (lista.next())
+        if (lista.value(1).toString().compare(index, Qt::CaseInsensitive) == 0) hittat = lista.value(1).toString();
+    if (hittat.isEmpty()) throw Tabellfel(QStringLiteral("Indexet %1 finns inte i %2").arg(index, namn_));
+    QSqlQuery kolumner(Databas());
+    Kor(kolumner, QStringLiteral("PRAGMA index_info(%1)").arg(Citerat(hittat)));
+    QStringList falt;
+    while (kolumner.next()) falt << kolumner.value(2).toString();
+    indexfalt_ = falt;
+}
+
+QString Tabell::Ordning() const {
+    QStringList delar;
+    for (const QString& falt : indexfalt_) {
+        const int position = Faltposition(falt);
+        const bool text = position >= 0 && falttyper_[position] == Falttyp::Text && falt != primarnyckel_;
+        delar << Citerat(falt) + (text ? QStringLiteral(" COLLATE SVENSKA") : QString());
+    }
+    delar << QStringLiteral("rowid");
+    return delar.join(", ");
+}
+
+QString Tabell::Filtervillkor() const {
+    if (!filtrerad_ || filterFalt_.isEmpty()) return {};
+    return Citerat(filterFalt_) + (filterArNull_ ? QStringLiteral(" IS NULL") : QStringLiteral(" IS NOT NULL"));
+}
+
+void Tabell::KorFraga(const QString& villkor, const QVariantList& parametrar) {
+    QStringList alla;
+    if (!villkor.isEmpty()) alla << villkor;
+    if (const QString filter = Filtervillkor(); !filter.isEmpty()) alla << filter;
+    const QString sql = QStringLiteral("SELECT rowid, * FROM %1%2 ORDER BY %3")
+                            .arg(Citerat(namn_),
+                                 alla.isEmpty() ? QString() : QStringLiteral(" WHERE ") + alla.join(" AND "),
+                                 Ordning());
+    QSqlQuery fraga(Databas());
+    fraga.setForwardOnly(true);
+    Kor(fraga, sql, parametrar);
+    fraga_ = std::move(fraga);
+    redigerar_ = false;
+    aktuellRad_.clear();
+    slut_ = !fraga_.next();
+    aktuellRowid_ = slut_ ? -1 : fraga_.value(0).toLongLong();
+}
+
+void Tabell::Forsta() {
+    KravOppen();
+    KorFraga({}, {});
+}
+
+void Tabell::Nasta() {
+    KravOppen();
+    if (slut_) return;
+    aktuellRad_.clear();
+    redigerar_ = false;
+    slut_ = !fraga_.next();
+    aktuellRowid_ = slut_ ? -1 : fraga_.value(0).toLongLong();
+}
+
+bool Tabell::Slut() const { return slut_; }
+
+bool Tabell::HittaNyckel(const QVariant& nyckel) {
+    KravOppen();
+    const QStringList tidigareIndex = indexfalt_;
+    indexfalt_ = {primarnyckel_};
+    const int position = Faltposition(primarnyckel_);
+    const bool heltal = falttyper_[position] == Falttyp::Heltal;
+    const QVariant varde = heltal ? QVariant(nyckel.toLongLong()) : QVariant(nyckel.toString());
+    QSqlQuery tidigare = std::move(fraga_);
+    const bool tidigareSlut = slut_;
+    const qint64 tidigareRowid = aktuellRowid_;
+    KorFraga(Citerat(primarnyckel_) + QStringLiteral(" >= ?"), {varde});
+    if (!slut_ && fraga_.value(position + 1) == varde) return true;
+    // No match: the cursor stays where it was.
+    fraga_ = std::move(tidigare);
+    slut_ = tidigareSlut;
+    aktuellRowid_ = tidigareRowid;
+    indexfalt_ = tidigareIndex;
+    return false;
+}
+
+int Tabell::AntalFalt() const { return static_cast<int>(faltnamn_.size()); }
+
+QString Tabell::Faltnamn(int position) const { return faltnamn_.value(position); }
+
+int Tabell::Faltposition(const QString& namn) const {
+    for (int i = 0; i < faltnamn_.size(); ++i)
+        if (faltnamn_[i].compare(namn, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant Tabell::Varde(int position) const {
+    KravRad();
+    if (position < 0 || position >= AntalFalt())
+        throw Tabellfel(QStringLiteral("Fält nr %1 finns inte i %2").arg(position).arg(namn_));
+    if (!aktuellRad_.isEmpty()) return aktuellRad_[position];
+    return fraga_.value(position + 1);
+}
+
+QString Tabell::Text(const QString& falt) const { return Text(KravFalt(falt)); }
+
+QString Tabell::Text(int position) const {
+    const QVariant varde = Varde(position);
+    if (varde.isNull()) return {};
+    // Numbers read as text follow the system's decimal separator.
+    if (falttyper_[position] == Falttyp::Flyttal) {
+        QLocale lokal = QLocale::system();
+        lokal.setNumberOptions(QLocale::OmitGroupSeparator);
+        return lokal.toString(varde.toDouble(), 'g', QLocale::FloatingPointShortest);
+    }
+    return varde.toString();
+}
+
+qint64 Tabell::Heltal(const QString& falt) const { return Varde(KravFalt(falt)).toLongLong(); }
+
+double Tabell::Flyttal(const QString& falt) const { return Flyttal(KravFalt(falt)); }
+
+double Tabell::Flyttal(int position) const { return Varde(position).toDouble(); }
+
+void Tabell::Redigera() {
+    KravRad();
+    redigerar_ = true;
+    andringar_.clear();
+}
+
+void Tabell::SattFalt(const QString& falt, const QVariant& varde) {
+    if (!redigerar_) throw Tabellfel(QStringLiteral("Tabellen %1 är inte i redigeringsläge").arg(namn_));
+    andringar_.insert(faltnamn_[KravFalt(falt)], varde);
+}
+
+void Tabell::Posta() {
+    if (!redigerar_) throw Tabellfel(QStringLiteral("Tabellen %1 är inte i redigeringsläge").arg(namn_));
+    redigerar_ = false;
+    if (andringar_.isEmpty()) return;
+    QStringList tilldelningar;
+    QVariantList parametrar;
+    for (auto it = andringar_.cbegin(); it != andringar_.cend(); ++it) {
+        tilldelningar << Citerat(it.key()) + QStringLiteral(" = ?");
+        parametrar << it.value();
+    }
+    parametrar << aktuellRowid_;
+    QSqlQuery fraga(Databas());
+    Kor(fraga, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Citerat(namn_), tilldelningar.join(", ")),
+        parametrar);
+    // The open cursor may still hold the old values; keep the posted row.
+    if (aktuellRad_.isEmpty())
+        for (int i = 0; i < AntalFalt(); ++i) aktuellRad_ << fraga_.value(i + 1);
+    for (auto it = andringar_.cbegin(); it != andringar_.cend(); ++it) aktuellRad_[Faltposition(it.key())] = it.value();
+    andringar_.clear();
+}
+
+void Tabell::Avbryt() {
+    redigerar_ = false;
+    andringar_.clear();
+}
+
+void Tabell::SattFilter(const QString& uttryck) {
+    KravOppen();
+    static const QRegularExpression monster(QStringLiteral(R"(^\s*("[^"]+"|\S+)\s+IS\s+(NOT\s+)?NULL\s*$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto traff = monster.match(uttryck);
+    if (!traff.hasMatch()) throw Tabellfel(QStringLiteral("Filtret \"%1\" kan inte användas").arg(uttryck));
+    QString falt = traff.captured(1);
+    if (falt.startsWith('"')) falt = falt.mid(1, falt.size() - 2);
+    filterFalt_ = faltnamn_[KravFalt(falt)];
+    filterArNull_ = traff.captured(2).isEmpty();
+}
+
+void Tabell::Filtrera(bool pa) { filtrerad_ = pa; }
+
+void Tabell::ExporteraText(const QString& fil) {
+    KravOppen();
+    QStringList rader;
+    QStringList rubriker;
+    for (const QString& namn : faltnamn_) rubriker << '"' + namn + '"';
+    rader << rubriker.join(',');
+    for (Forsta(); !Slut(); Nasta()) {
+        QStringList falt;
+        for (int i = 0; i < AntalFalt(); ++i) falt << Exportvarde(Varde(i), falttyper_[i]);
+        rader << falt.join(',');
+    }
+    if (!SkrivTextrader(fil, rader)) throw Tabellfel(QStringLiteral("Kan inte skriva %1").arg(fil));
+}
+
+void Tabell::ImporteraText(const QString& fil) {
+    KravOppen();
+    const auto innehall = LasFil(fil);
+    if (!innehall) throw Tabellfel(QStringLiteral("Kan inte läsa %1").arg(fil));
+    const auto rader = DelaCsv(FranWindows1252(*innehall));
+    if (rader.isEmpty()) return;
+    QVector<int> positioner;
+    for (const Textfalt& rubrik : rader.first()) positioner << KravFalt(rubrik.Text);
+    if (!positioner.contains(Faltposition(primarnyckel_)))
+        throw Tabellfel(QStringLiteral("%1 saknar nyckelfältet %2").arg(fil, primarnyckel_));
+
+    QStringList kolumner;
+    QStringList uppdateringar;
+    for (const int p : positioner) {
+        kolumner << Citerat(faltnamn_[p]);
+        uppdateringar << Citerat(faltnamn_[p]) + QStringLiteral(" = excluded.") + Citerat(faltnamn_[p]);
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO UPDATE SET %5")
+                            .arg(Citerat(namn_), kolumner.join(", "),
+                                 QStringList(positioner.size(), QStringLiteral("?")).join(", "),
+                                 Citerat(primarnyckel_), uppdateringar.join(", "));
+    BorjaTransaktion();
+    try {
+        QSqlQuery fraga(Databas());
+        if (!fraga.prepare(sql)) throw Tabellfel(fraga.lastError().text());
+        for (int r = 1; r < rader.size(); ++r) {
+            if (rader[r].size() != positioner.size())
+                throw Tabellfel(QStringLiteral("Rad %1 i %2 har fel antal fält").arg(r + 1).arg(fil));
+            for (int i = 0; i < positioner.size(); ++i)
+                fraga.bindValue(i, Importvarde(rader[r][i], falttyper_[positioner[i]], r + 1));
+            if (!fraga.exec()) throw Tabellfel(fraga.lastError().text());
+        }
+    } catch (...) {
+        Databas().rollback();
+        throw;
+    }
+    Bekrafta();
+}
+
+void Tabell::BorjaTransaktion() {
+    if (!Databas().transaction()) throw Tabellfel(Databas().lastError().text());
+}
+
+void Tabell::Bekrafta() {
+    if (!Databas().commit()) throw Tabellfel(Databas().lastError().text());
+}
+
+void Tabell::LaggTillRad(const QVariantList& varden) {
+    KravOppen();
+    if (varden.size() != AntalFalt())
+        throw Tabellfel(QStringLiteral("%1 värden för %2 fält i %3").arg(varden.size()).arg(AntalFalt()).arg(namn_));
+    QSqlQuery fraga(Databas());
+    Kor(fraga, QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                   .arg(Citerat(namn_), QStringList(AntalFalt(), QStringLiteral("?")).join(", ")),
+        varden);
+}
+
+}  // namespace matvarda
