@@ -1,0 +1,129 @@
+#include "calc/RaknaOm.h"
+#include "stod/Fixtur.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace matvarda;
+using namespace matvarda::test;
+
+namespace {
+
+class RaknaOmTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    TMaltidsrad& Lagg(int dag, int maltid, int slot, float gram, std::map<int, double> naring, float kgpris = 0) {
+        TMaltidsrad& rad = t->Dagbok.Berakning[dag][maltid][slot];
+        rad.Kod = QStringLiteral("K%1").arg(slot);
+        rad.Livsmedel = QStringLiteral("Mat");
+        rad.Gram = gram;
+        rad.Portion = 100;
+        rad.Kgpris = kgpris;
+        rad.Naring = Naringar(std::move(naring));
+        return rad;
+    }
+
+    std::unique_ptr<TTillstand> t = std::make_unique<TTillstand>();
+    const TResultat& r = t->Resultat;
+};
+
+TEST_F(RaknaOmTest, TomDagbokGerNollOchSmaDagtexter) {
+    RaknaOm(*t);
+    EXPECT_EQ(r.IntagsDagar, 0);
+    EXPECT_EQ(r.Periodpris, 0);
+    EXPECT_EQ(r.Medelpris, 0);
+    EXPECT_EQ(r.PeriodMedel[0], 0);
+    EXPECT_EQ(r.PeriodEnergi.Prot, 0);
+    for (int d = 0; d < AntalDagar; ++d) EXPECT_EQ(Dagtext(r, d), QStringLiteral("dag%1").arg(d + 1));
+}
+
+TEST_F(RaknaOmTest, EnDagMedIntagGerPeriodmedelAvDenDagen) {
+    Lagg(1, 0, 1, 200, {{0, 50}});
+    Lagg(3, 2, 4, 80, {{0, 10}});  // 8 kJ: summed, but not a day with intake
+    RaknaOm(*t);
+    EXPECT_FLOAT_EQ(r.Dagssumma[1][0], 100);
+    EXPECT_FLOAT_EQ(r.Dagssumma[3][0], 8);
+    EXPECT_EQ(r.IntagsDagar, 1);
+    EXPECT_FLOAT_EQ(r.PeriodMedel[0], 108);
+    EXPECT_EQ(Dagtext(r, 1), "DAG2");
+    EXPECT_EQ(Dagtext(r, 3), "DAG4");  // above 0.1 kJ reads in capitals
+    EXPECT_EQ(Dagtext(r, 0), "dag1");
+}
+
+TEST_F(RaknaOmTest, TomPlatsRaknasInteHurFylldDenAnEr) {
+    TMaltidsrad& rad = Lagg(0, 0, 2, 500, {{0, 100}}, 30);
+    rad.Kod = "0";
+    RaknaOm(*t);
+    EXPECT_EQ(r.Dagssumma[0][0], 0);
+    EXPECT_EQ(r.Maltidspris[0][0], 0);
+}
+
+TEST_F(RaknaOmTest, BehovetsTroskelSkiljerRadprocentFranMaltidsprocent) {
+    t->Behov.Dagsbehov[5] = 0.0005f;
+    t->Behov.Dagsbehov[6] = 0;
+    t->Behov.Dagsbehov[4] = 50;
+    Lagg(0, 0, 1, 100, {{4, 10}, {5, 1}, {6, 1}});
+    RaknaOm(*t);
+    EXPECT_EQ(r.RadProcent[0][0][1][5], 0);
+    EXPECT_FLOAT_EQ(r.Maltidsprocent[0][0][5], 100 * 1 / 0.0005f);
+    EXPECT_EQ(r.Maltidsprocent[0][0][6], 0);
+    EXPECT_FLOAT_EQ(r.RadProcent[0][0][1][4], 20);
+    EXPECT_FLOAT_EQ(r.Maltidsprocent[0][0][4], 20);
+    EXPECT_FLOAT_EQ(r.Dagsprocent[0][4], 20);
+    EXPECT_FLOAT_EQ(r.PeriodProcent[4], 0);  // 0 kJ: no day with intake
+}
+
+TEST_F(RaknaOmTest, Energifordelning) {
+    Lagg(0, 0, 1, 100, {{0, 700}, {34, 10}});  // only alcohol
+    Lagg(0, 1, 1, 100, {{0, 900}, {4, 10}, {5, 10}, {6, 10}});
+    Lagg(0, 2, 1, 1, {{0, 100}, {4, 0.01}});  // E = 0.17, below the limit
+    RaknaOm(*t);
+    const auto& alko = r.MaltidsEnergi[0][0];
+    EXPECT_FLOAT_EQ(alko.Alko, 100);
+    EXPECT_EQ(alko.Prot + alko.Fett + alko.Kolh, 0);
+    const auto& blandat = r.MaltidsEnergi[0][1];
+    EXPECT_NEAR(blandat.Prot, 100 * 17.0 / 71, 1e-4);
+    EXPECT_NEAR(blandat.Fett, 100 * 37.0 / 71, 1e-4);
+    const auto& liten = r.MaltidsEnergi[0][2];
+    EXPECT_EQ(liten.Prot, 0);
+    EXPECT_GT(r.PeriodEnergi.Alko, 0);
+}
+
+TEST_F(RaknaOmTest, PriserOchPrisradenIVarjeVy) {
+    Lagg(0, 0, 1, 500, {{0, 100}}, 30);
+    Lagg(2, 1, 1, 1000, {{0, 100}}, 12.5f);
+    RaknaOm(*t);
+    EXPECT_FLOAT_EQ(r.Maltidspris[0][0], 15);
+    EXPECT_FLOAT_EQ(r.Periodpris, 27.5f);
+    EXPECT_FLOAT_EQ(r.Medelpris, 13.75f);
+    EXPECT_EQ(Prisrad(*t), " Pris Frukost: 15,00 kr");
+    t->Dagbok.Visning = 1;
+    t->Dagbok.AktuellDag = 2;
+    EXPECT_EQ(Prisrad(*t), " Pris DAG3: 12,50 kr");
+    t->Dagbok.Visning = 2;
+    EXPECT_EQ(Prisrad(*t), " Pris alla dagar: 27,50 kr");
+}
+
+TEST_F(RaknaOmTest, SaltFranNatriumPerDagEllerPeriod) {
+    Lagg(0, 0, 1, 100, {{0, 100}, {23, 1000}});
+    Lagg(1, 0, 1, 100, {{0, 100}, {23, 3000}});
+    RaknaOm(*t);
+    EXPECT_FLOAT_EQ(r.Saltgram, 2.5f);
+    EXPECT_EQ(r.Saltetikett, "Saltmängden denna dag är: ");
+    t->Dagbok.Visning = 2;
+    RaknaOm(*t);
+    EXPECT_FLOAT_EQ(r.Saltgram, 5.0f);
+    EXPECT_EQ(r.Saltetikett, "Dagsmedelvärdet salt är: ");
+}
+
+TEST_F(RaknaOmTest, RaknarOmAntalValda) {
+    t->Urval.Valda[15] = t->Urval.Valda[20] = t->Urval.Valda[65] = true;
+    t->Urval.Valda[3] = true;  // outside the nutrient numbers
+    RaknaOm(*t);
+    EXPECT_EQ(t->Urval.AntalValda, 3);
+}
+
+}  // namespace
