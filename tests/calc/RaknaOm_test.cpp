@@ -44,10 +44,10 @@ TEST_F(RaknaOmTest, EnDagMedIntagGerPeriodmedelAvDenDagen) {
     Lagg(1, 0, 1, 200, {{0, 50}});
     Lagg(3, 2, 4, 80, {{0, 10}});  // 8 kJ: summed, but not a day with intake
     RaknaOm(*t);
-    EXPECT_FLOAT_EQ(r.Dagssumma[1][0], 100);
-    EXPECT_FLOAT_EQ(r.Dagssumma[3][0], 8);
+    EXPECT_EQ(r.Dagssumma[1][0], 100);
+    EXPECT_EQ(r.Dagssumma[3][0], 8);
     EXPECT_EQ(r.IntagsDagar, 1);
-    EXPECT_FLOAT_EQ(r.PeriodMedel[0], 108);
+    EXPECT_EQ(r.PeriodMedel[0], 108);
     EXPECT_EQ(Dagtext(r, 1), "DAG2");
     EXPECT_EQ(Dagtext(r, 3), "DAG4");  // above 0.1 kJ reads in capitals
     EXPECT_EQ(Dagtext(r, 0), "dag1");
@@ -65,15 +65,31 @@ TEST_F(RaknaOmTest, BehovetsTroskelSkiljerRadprocentFranMaltidsprocent) {
     t->Behov.Dagsbehov[5] = 0.0005f;
     t->Behov.Dagsbehov[6] = 0;
     t->Behov.Dagsbehov[4] = 50;
-    Lagg(0, 0, 1, 100, {{4, 10}, {5, 1}, {6, 1}});
+    t->Behov.Dagsbehov[7] = 0.001f;  // a little above 0.001: the row counts
+    Lagg(0, 0, 1, 100, {{4, 10}, {5, 1}, {6, 1}, {7, 1}});
     RaknaOm(*t);
     EXPECT_EQ(r.RadProcent[0][0][1][5], 0);
-    EXPECT_FLOAT_EQ(r.Maltidsprocent[0][0][5], 100 * 1 / 0.0005f);
+    EXPECT_EQ(r.Maltidsprocent[0][0][5], 100 * 1 / 0.0005f);
     EXPECT_EQ(r.Maltidsprocent[0][0][6], 0);
-    EXPECT_FLOAT_EQ(r.RadProcent[0][0][1][4], 20);
-    EXPECT_FLOAT_EQ(r.Maltidsprocent[0][0][4], 20);
-    EXPECT_FLOAT_EQ(r.Dagsprocent[0][4], 20);
-    EXPECT_FLOAT_EQ(r.PeriodProcent[4], 0);  // 0 kJ: no day with intake
+    EXPECT_EQ(r.RadProcent[0][0][1][7], 100 * 1 / 0.001f);
+    EXPECT_EQ(r.RadProcent[0][0][1][4], 20);
+    EXPECT_EQ(r.Maltidsprocent[0][0][4], 20);
+    EXPECT_EQ(r.Dagsprocent[0][4], 20);
+    EXPECT_EQ(r.PeriodProcent[4], 0);  // 0 kJ: no day with intake
+}
+
+// Divided, not multiplied by a rounded 1/need: 24.25 g of a need of 97 g is
+// 25 %, not a bit below, in every view.
+TEST_F(RaknaOmTest, ProcentenArExaktaKvoter) {
+    t->Behov.Dagsbehov[0] = 9700;
+    t->Behov.Dagsbehov[4] = 97;
+    Lagg(0, 0, 1, 100, {{0, 2425}, {4, 24.25}});
+    RaknaOm(*t);
+    EXPECT_EQ(r.RadProcent[0][0][1][4], 25);
+    EXPECT_EQ(r.Maltidsprocent[0][0][4], 25);
+    EXPECT_EQ(r.Dagsprocent[0][4], 25);
+    EXPECT_EQ(r.PeriodProcent[4], 25);
+    EXPECT_EQ(r.PeriodProcent[0], 25);
 }
 
 TEST_F(RaknaOmTest, Energifordelning) {
@@ -82,7 +98,7 @@ TEST_F(RaknaOmTest, Energifordelning) {
     Lagg(0, 2, 1, 1, {{0, 100}, {4, 0.01}});  // E = 0.17, below the limit
     RaknaOm(*t);
     const auto& alko = r.MaltidsEnergi[0][0];
-    EXPECT_FLOAT_EQ(alko.Alko, 100);
+    EXPECT_EQ(alko.Alko, 100);
     EXPECT_EQ(alko.Prot + alko.Fett + alko.Kolh, 0);
     const auto& blandat = r.MaltidsEnergi[0][1];
     EXPECT_NEAR(blandat.Prot, 100 * 17.0 / 71, 1e-4);
@@ -95,27 +111,33 @@ TEST_F(RaknaOmTest, Energifordelning) {
 TEST_F(RaknaOmTest, PriserOchPrisradenIVarjeVy) {
     Lagg(0, 0, 1, 500, {{0, 100}}, 30);
     Lagg(2, 1, 1, 1000, {{0, 100}}, 12.5f);
+    Lagg(4, 0, 1, 300, {{0, 100}});  // a day with intake but no price: not in the average
     RaknaOm(*t);
-    EXPECT_FLOAT_EQ(r.Maltidspris[0][0], 15);
-    EXPECT_FLOAT_EQ(r.Periodpris, 27.5f);
-    EXPECT_FLOAT_EQ(r.Medelpris, 13.75f);
+    EXPECT_EQ(r.Maltidspris[0][0], 15);
+    EXPECT_EQ(r.Periodpris, 27.5f);
+    EXPECT_EQ(r.Medelpris, 13.75f);
     EXPECT_EQ(Prisrad(*t), " Pris Frukost: 15,00 kr");
     t->Dagbok.Visning = 1;
     t->Dagbok.AktuellDag = 2;
     EXPECT_EQ(Prisrad(*t), " Pris DAG3: 12,50 kr");
     t->Dagbok.Visning = 2;
     EXPECT_EQ(Prisrad(*t), " Pris alla dagar: 27,50 kr");
+
+    Lagg(2, 3, SistaPlats, 200, {{0, 100}}, 10);  // the last slot counts like any other
+    RaknaOm(*t);
+    EXPECT_EQ(r.Dagspris[2], 14.5f);
+    EXPECT_EQ(r.Dagssumma[2][0], 1200);
 }
 
 TEST_F(RaknaOmTest, SaltFranNatriumPerDagEllerPeriod) {
     Lagg(0, 0, 1, 100, {{0, 100}, {23, 1000}});
     Lagg(1, 0, 1, 100, {{0, 100}, {23, 3000}});
     RaknaOm(*t);
-    EXPECT_FLOAT_EQ(r.Saltgram, 2.5f);
+    EXPECT_EQ(r.Saltgram, 2.5f);
     EXPECT_EQ(r.Saltetikett, "Saltmängden denna dag är: ");
     t->Dagbok.Visning = 2;
     RaknaOm(*t);
-    EXPECT_FLOAT_EQ(r.Saltgram, 5.0f);
+    EXPECT_EQ(r.Saltgram, 5.0f);
     EXPECT_EQ(r.Saltetikett, "Dagsmedelvärdet salt är: ");
 }
 
