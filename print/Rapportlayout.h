@@ -1,0 +1,99 @@
+#pragma once
+
+// The report's pages: the composed lines placed on A4 pages as text runs,
+// bars, scale marks and pie charts, in report pixels of 1/96 inch. Nothing
+// is painted here; the painter draws a page on any device, scaled.
+
+#include "core/Tillstand.h"
+#include "print/Rapport.h"
+
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+namespace matvarda {
+
+constexpr double Rapportpunkter = 96;  // report pixels an inch
+constexpr double Sidbredd = 210 / 25.4 * Rapportpunkter;
+constexpr double Sidhojd = 297 / 25.4 * Rapportpunkter;
+constexpr double Vanstermarginal = 48;
+constexpr double Ovrigmarginal = 24;  // top, bottom and right
+
+// Courier New (9 pt lines, 16 pt bold titles) and a 13-pixel sans-serif
+// for the pies.
+enum class Rapporttypsnitt { Rad, Rubrik, Cirkel };
+
+// The font's size (its em) in report pixels, and the advance of one
+// character of the fixed-pitch ones: 0.6 em in Courier New and in Liberation
+// Mono, which shares its metrics.
+double Typsnittsstorlek(Rapporttypsnitt typsnitt);
+double Teckenbredd(Rapporttypsnitt typsnitt);
+
+enum class Rapportfarg { Svart, Bla, Gron, Rod, Gul };
+
+struct TTextpost {
+    QRectF Ruta;  // the text's box; its top is the text's top
+    QString Text;
+    Rapporttypsnitt Typsnitt = Rapporttypsnitt::Rad;
+};
+
+struct TRutpost {
+    QRectF Ruta;
+    Rapportfarg Farg = Rapportfarg::Svart;
+};
+
+struct TCirkelbit {
+    QString Etikett;
+    double Varde = 0;
+    Rapportfarg Farg = Rapportfarg::Svart;
+    QString Markering;  // the label and the share, "Prot 15 %"
+};
+
+struct TCirkeldiagram {
+    QRectF Ruta;
+    QString Titel;
+    QList<TCirkelbit> Bitar;  // none: the pie stays empty
+};
+
+struct TRapportsida {
+    int Avsnitt = 0;  // index of the section the page belongs to
+    QList<TTextpost> Texter;
+    QList<TRutpost> Rutor;  // bars and scale marks
+    QList<TCirkeldiagram> Cirklar;
+};
+
+struct TInnehallspost {
+    QString Rubrik;
+    int Sida = 0;  // the section's first page, from 0
+};
+
+struct TRapportlayout {
+    QList<TRapportsida> Sidor;
+    QList<TInnehallspost> Innehall;
+};
+
+struct TLayoutval {
+    bool Cirkeldiagram = false;  // the pies at the end of each section
+    QString Rubrik;              // the heading at the top right of every page
+    QString Datum;
+    TIdealfordelning Idealfordelning;
+};
+
+// Today in the system's short date format, as the pages show it.
+QString Rapportdatum();
+
+// Every section starts a new page under a header with its title, the
+// heading and the date; lines follow in 15-pixel bands, bar lines drawn as
+// bars; with pies on, each section ends with its own pie and the ideal one.
+TRapportlayout LayoutaRapport(const TRapport& rapport, const TLayoutval& val);
+
+struct TTraff {
+    int Sida = 0;
+    QRectF Ruta;
+};
+
+// Where `text` stands on the pages, case ignored, in page order.
+QList<TTraff> SokIRapport(const TRapportlayout& layout, const QString& text);
+
+}  // namespace matvarda
