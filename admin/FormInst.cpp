@@ -35,6 +35,7 @@ QTableWidget* TFormInst::SkapaGrid(const QString& rubrik, const QStringList& rad
     grid->setAccessibleName(rubrik);
     grid->setHorizontalHeaderLabels({QString(), rubrik});
     grid->verticalHeader()->hide();
+    grid->setTabKeyNavigation(false);
     for (int r = 0; r < rader.size(); ++r) {
         grid->setItem(r, 0, Radnamn(rader[r]));
         grid->setItem(r, 1, new QTableWidgetItem);

@@ -98,6 +98,7 @@ void TFormTab::SkapaKontroller() {
     DBISAMDBGrid1->setAccessibleName(QStringLiteral("Livsmedelstabell"));
     DBISAMDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBISAMDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBISAMDBGrid1->setTabKeyNavigation(false);
     DBISAMDBGrid1->verticalHeader()->setDefaultSectionSize(DBISAMDBGrid1->fontMetrics().height() + 6);
     DBISAMDBGrid1->installEventFilter(this);
     lodrat->addWidget(DBISAMDBGrid1, 1);
@@ -196,9 +197,34 @@ void TFormTab::Button2Click() {
     }
 }
 
+namespace {
+
+// Keys that only move the focus on or close the window, and a modifier
+// pressed alone, do not touch the table.
+bool AndrarTabellen(const QKeyEvent& tangent) {
+    switch (tangent.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return false;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
 // The key still acts on the read-only grid after the message.
 bool TFormTab::eventFilter(QObject* objekt, QEvent* handelse) {
-    if (objekt == DBISAMDBGrid1 && handelse->type() == QEvent::KeyPress && Last())
+    if (objekt == DBISAMDBGrid1 && handelse->type() == QEvent::KeyPress && Last() &&
+        AndrarTabellen(*static_cast<QKeyEvent*>(handelse)))
         omgivning_.Dialogerna.Meddelande(LastMeddelande);
     return false;
 }

@@ -26,6 +26,7 @@ TFormsiffror::TFormsiffror(const TTillstand& tillstand, QWidget* foralder)
     StringGridSiffror->verticalHeader()->setDefaultSectionSize(Radhojd);
     StringGridSiffror->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGridSiffror->setSelectionMode(QAbstractItemView::NoSelection);
+    StringGridSiffror->setTabKeyNavigation(false);
     const int bredder[SiffrorKolumner] = {70, 214, 70, 70};
     for (int k = 0; k < SiffrorKolumner; ++k) StringGridSiffror->setColumnWidth(k, bredder[k]);
     // Row 0 is the fixed heading row.

@@ -12,6 +12,7 @@
 #include "matvarda/Maltidsrader.h"
 #include "matvarda/Start.h"
 #include "platform/QtDiagram.h"
+#include "platform/QtTangentbord.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -43,6 +45,13 @@ const QString Ravarugruppstext = QStringLiteral("Livsmedelsgrupper, utökat");
 class TEnterDelegat : public QStyledItemDelegate {
 public:
     explicit TEnterDelegat(TMaltidsgrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    // A screen reader names the open cell by its column: "Antal", "Gram".
+    QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& stil, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(foralder, stil, index);
+        if (editor) editor->setAccessibleName(grid_->model()->headerData(index.column(), Qt::Horizontal).toString());
+        return editor;
+    }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* handelse) override {
@@ -108,6 +117,8 @@ TMaltidsgrid::TMaltidsgrid(QWidget* foralder) : QTableWidget(SistaPlats, AntalKo
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DropOnly);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // The arrows move between the cells; Tab and Shift+Tab leave the grid.
+    setTabKeyNavigation(false);
     for (int r = 0; r < rowCount(); ++r)
         for (int k = 0; k < AntalKolumner; ++k) setItem(r, k, new QTableWidgetItem);
 }
@@ -115,6 +126,14 @@ TMaltidsgrid::TMaltidsgrid(QWidget* foralder) : QTableWidget(SistaPlats, AntalKo
 void TMaltidsgrid::keyPressEvent(QKeyEvent* handelse) {
     if ((handelse->key() == Qt::Key_Return || handelse->key() == Qt::Key_Enter) && currentItem()) {
         emit EnterTryckt(currentRow(), currentColumn(), currentItem()->text());
+        return;
+    }
+    // The menu key and Shift+F10 open the unit list at the current row, as
+    // the right button does where it points.
+    const bool menytangent = handelse->key() == Qt::Key_Menu ||
+                             (handelse->key() == Qt::Key_F10 && handelse->modifiers() == Qt::ShiftModifier);
+    if (menytangent && currentItem()) {
+        emit customContextMenuRequested(visualItemRect(currentItem()).center());
         return;
     }
     QTableWidget::keyPressEvent(handelse);
@@ -145,6 +164,7 @@ TForm1::TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning 
     setWindowTitle(QString());
     SkapaKontroller();
     SkapaSokgenvag();
+    SkapaTypfiltergenvag();
 
     t_.Start = TStartlage{};
     LasInitdir(omgivning_.Arbetsmapp, t_.Start);
@@ -174,6 +194,7 @@ void TForm1::SkapaKontroller() {
     rutnat->setColumnStretch(0, 1);
     rutnat->setRowStretch(1, 1);
     setCentralWidget(central);
+    OrdnaTabbordning();
 
     resize(837, 600);
     if (const QScreen* skarm = QApplication::primaryScreen())
@@ -195,6 +216,10 @@ QWidget* TForm1::SkapaMaltidsdel() {
     connect(Maltidsknappar, &QButtonGroup::idClicked, this, &TForm1::ValjMaltid);
     ComboBoxDag = new QComboBox(del);
     ComboBoxDag->setAccessibleName(QStringLiteral("Dag"));
+    // On Linux a drop-down is announced by its label, not by its own name.
+    LabelDag = new QLabel(QStringLiteral("Dag"), del);
+    LabelDag->setBuddy(ComboBoxDag);
+    vaxlar->addWidget(LabelDag);
     for (int d = 1; d <= AntalDagar; ++d) ComboBoxDag->addItem(QStringLiteral("Dag%1").arg(d));
     connect(ComboBoxDag, &QComboBox::currentIndexChanged, this, [this](int dag) {
         if (!uppdaterar_ && dag >= 0) ValjDag(dag);
@@ -229,10 +254,11 @@ QWidget* TForm1::SkapaMaltidsdel() {
     ListBoxVikter->setFont(QFont(QStringLiteral("Courier New"), 8));
     ListBoxVikter->setStyleSheet(QStringLiteral("QListWidget { background: #c8e6ff; }"));
     ListBoxVikter->hide();
+    ListBoxVikter->installEventFilter(this);
     connect(ListBoxVikter, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* rad) { ListBoxViktenClick(ListBoxVikter->row(rad)); });
 
-    LabelHogerklick = new QLabel(QStringLiteral("Högerklick på livsmedlet visar olika enheter"), gridyta);
+    LabelHogerklick = new QLabel(QStringLiteral("Högerklick eller menytangenten (Skift+F10) på livsmedlet visar olika enheter"), gridyta);
     LabelHogerklick->setStyleSheet(QStringLiteral("color: red; background: white;"));
     LabelHogerklick->hide();
     hogerklickTimer_ = new QTimer(this);
@@ -249,6 +275,7 @@ QWidget* TForm1::SkapaMaltidsdel() {
         auto* knapp = Knapp(text, del);
         connect(knapp, &QPushButton::clicked, this, hanterare);
         knappar->addWidget(knapp);
+        Radknappar << knapp;
     }
     EditPris = new QLineEdit(QStringLiteral("Pris"), del);
     EditPris->setAccessibleName(QStringLiteral("Pris"));
@@ -265,8 +292,13 @@ QWidget* TForm1::SkapaLivsmedelsdel() {
     ComboBoxSLVgrupp->setAccessibleName(Ravarugruppstext);
     ComboBoxSLVgrupp->setMaxVisibleItems(18);
     ComboBoxSLVgrupp->setPlaceholderText(QStringLiteral("Livsmedelsgrupper. utökat"));
-    connect(ComboBoxSLVgrupp, &QComboBox::activated, this,
-            [this](int rad) { VisaUtokadGrupp(ComboBoxSLVgrupp->itemText(rad)); });
+    ComboBoxSLVgrupp->installEventFilter(this);
+    connect(ComboBoxSLVgrupp, &QComboBox::activated, this, [this](int rad) {
+        if (!bladdrar_) VisaUtokadGrupp(ComboBoxSLVgrupp->itemText(rad));
+    });
+    LabelSLVgrupp = new QLabel(Ravarugruppstext, del);
+    LabelSLVgrupp->setBuddy(ComboBoxSLVgrupp);
+    lodrat->addWidget(LabelSLVgrupp);
     lodrat->addWidget(ComboBoxSLVgrupp);
 
     auto* sok = new QHBoxLayout;
@@ -277,9 +309,8 @@ QWidget* TForm1::SkapaLivsmedelsdel() {
     connect(knappDrycker, &QPushButton::clicked, this, [this] { VisaBildgrupp(QStringLiteral("Drycker")); });
     auto* knappDiverse = Knapp(QStringLiteral("Diverse"), del);
     connect(knappDiverse, &QPushButton::clicked, this, [this] { VisaBildgrupp(QStringLiteral("Övrigt")); });
-    sok->addWidget(knappSok);
-    sok->addWidget(knappDrycker);
-    sok->addWidget(knappDiverse);
+    Sokknappar = {knappSok, knappDrycker, knappDiverse};
+    for (QPushButton* knapp : Sokknappar) sok->addWidget(knapp);
     lodrat->addLayout(sok);
 
     ListBoxLivs = new TLivsmedelslistbox(del);
@@ -290,7 +321,7 @@ QWidget* TForm1::SkapaLivsmedelsdel() {
     connect(ListBoxLivs, &QListWidget::itemDoubleClicked, this, [this] { LaggTillLivsmedel(0, false); });
     EditTypfilter = new TTypfilterfalt(ListBoxLivs, del);
     connect(EditTypfilter, &QLineEdit::textEdited, this, &TForm1::EditTypfilterChange);
-    connect(EditTypfilter, &QLineEdit::returnPressed, this, [this] { LaggTillLivsmedel(0, false); });
+    connect(EditTypfilter, &QLineEdit::returnPressed, this, &TForm1::LaggTillFranTangentbordet);
     connect(EditTypfilter, &TTypfilterfalt::EscapeTryckt, this, &TForm1::EditTypfilterEscape);
     lodrat->addWidget(EditTypfilter);
     lodrat->addWidget(ListBoxLivs, 1);
@@ -362,6 +393,32 @@ void TForm1::SkapaSokgenvag() {
     sok->setShortcutContext(Qt::WindowShortcut);
     connect(sok, &QAction::triggered, this, &TForm1::SokPaNamn);
     addAction(sok);
+}
+
+// From anywhere in the window back to the type-ahead field.
+void TForm1::SkapaTypfiltergenvag() {
+    auto* sok = new QAction(QStringLiteral("Skriv för att söka"), this);
+    sok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    sok->setShortcutContext(Qt::WindowShortcut);
+    connect(sok, &QAction::triggered, EditTypfilter, [this] { EditTypfilter->setFocus(Qt::ShortcutFocusReason); });
+    addAction(sok);
+}
+
+// Top left to bottom right, one part of the window after the other: the
+// meal, the food picker, the charts with the buttons above them, the picture.
+void TForm1::OrdnaTabbordning() {
+    QList<QWidget*> kedja;
+    for (QAbstractButton* knapp : Maltidsknappar->buttons()) kedja << knapp;
+    kedja << ComboBoxDag << StringGridMaltid << ListBoxVikter;
+    for (QPushButton* knapp : Radknappar) kedja << knapp;
+    kedja << EditPris << ComboBoxSLVgrupp;
+    for (QPushButton* knapp : Sokknappar) kedja << knapp;
+    kedja << EditTypfilter << ListBoxLivs << ButtonOk;
+    for (int i = 0; i < LayoutDiagramknappar->count(); ++i)
+        if (QWidget* w = LayoutDiagramknappar->itemAt(i)->widget()) kedja << w;
+    kedja << Diagram->ChartStapel << Diagram->ButtonForegaende << Diagram->ButtonNasta << Diagram->ChartEnergi
+          << Diagram->ChartEnergiRek << Bild << ButtonVarifran << ButtonGrupper;
+    for (qsizetype i = 1; i < kedja.size(); ++i) QWidget::setTabOrder(kedja[i - 1], kedja[i]);
 }
 
 void TForm1::RaknaOm() { omgivning_.RaknaOm(); }
@@ -447,6 +504,8 @@ void TForm1::SokPaNamn() {
                                                     QStringLiteral("Sökord+ENTER"), QString());
     if (!ord || ord->isEmpty()) return;
     VisaListor(matvarda::SokPaNamn(t_.Livsmedel, *ord, t_.EndastRavarugrupper));
+    // The first food found is marked, so that the list shows where it stands.
+    ListBoxLivs->setCurrentRow(0);
 }
 
 void TForm1::EditTypfilterChange(const QString& text) {
@@ -467,13 +526,13 @@ void TForm1::EditTypfilterEscape() {
     EditTypfilter->clear();
 }
 
-void TForm1::LaggTillLivsmedel(int rad, bool infoga) {
+bool TForm1::LaggTillLivsmedel(int rad, bool infoga) {
     // After a group fill the list has a current row but nothing selected:
     // nothing is to be added then.
     const QList<QListWidgetItem*> valda = ListBoxLivs->selectedItems();
-    if (valda.isEmpty()) return;
+    if (valda.isEmpty()) return false;
     const int listrad = ListBoxLivs->row(valda.first());
-    if (listrad < 0 || listrad >= Livsmedelsnycklar.size()) return;
+    if (listrad < 0 || listrad >= Livsmedelsnycklar.size()) return false;
     if (t_.Start.ForstaTillagg) {
         LabelHogerklick->move(StringGridMaltid->pos() + QPoint(40, 40));
         LabelHogerklick->adjustSize();
@@ -483,9 +542,16 @@ void TForm1::LaggTillLivsmedel(int rad, bool infoga) {
         t_.Start.ForstaTillagg = false;
     }
     const QString kod = KodAvNyckel(Livsmedelsnycklar[listrad]);
-    if (!matvarda::LaggTillLivsmedel(t_, tabeller_.Fodtab100, omgivning_.Dialogerna, kod, rad, infoga)) return;
+    if (!matvarda::LaggTillLivsmedel(t_, tabeller_.Fodtab100, omgivning_.Dialogerna, kod, rad, infoga)) return false;
     StringGridMaltid->setCurrentCell(t_.Dagbok.AktuellRad - 1, KolumnAntal);
     RaknaOm();
+    return true;
+}
+
+bool TForm1::LaggTillFranTangentbordet() {
+    if (!LaggTillLivsmedel(0, false)) return false;
+    StringGridMaltid->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TForm1::StringGridMaltidKeyPress(int rad, int kolumn, const QString& text) {
@@ -505,16 +571,66 @@ void TForm1::StringGridMaltidHogerklick(const QPoint& punkt) {
     ListBoxVikter->move(StringGridMaltid->x() + 20, StringGridMaltid->y() + iGrid.y() + 36);
     ListBoxVikter->raise();
     ListBoxVikter->show();
+    // The arrows move in the list at once, from the first unit.
+    ListBoxVikter->setCurrentRow(ListBoxVikter->count() > 1 ? 1 : 0);
+    ListBoxVikter->setFocus(Qt::PopupFocusReason);
 }
 
 void TForm1::ListBoxViktenClick(int rad) {
-    ListBoxVikter->hide();
+    StangEnhetslistan();
     const int gridrad = StringGridMaltid->currentRow();
     if (rad <= 0 || gridrad < 0) return;
     ValjEnhet(t_.Dagbok.AktuellaMaltiden()[gridrad + 1], ListBoxVikter->item(rad)->text());
     RaknaOm();
     StringGridMaltid->setCurrentCell(gridrad, KolumnAntal);
     StringGridMaltid->setFocus();
+}
+
+// Hidden, the list would leave the keyboard nowhere: the grid takes it back.
+void TForm1::StangEnhetslistan() {
+    const bool fokus = ListBoxVikter->hasFocus();
+    ListBoxVikter->hide();
+    if (fokus) StringGridMaltid->setFocus(Qt::OtherFocusReason);
+}
+
+// Enter takes the line, as a click does; Escape closes the list, and so
+// does leaving it, so that it never covers the grid.
+bool TForm1::EnhetslistaHandelse(QEvent* handelse) {
+    if (handelse->type() == QEvent::FocusOut) {
+        const auto orsak = static_cast<QFocusEvent*>(handelse)->reason();
+        if (orsak != Qt::PopupFocusReason && orsak != Qt::ActiveWindowFocusReason) ListBoxVikter->hide();
+        return false;
+    }
+    if (handelse->type() != QEvent::KeyPress) return false;
+    const int tangent = static_cast<QKeyEvent*>(handelse)->key();
+    if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter) {
+        ListBoxViktenClick(ListBoxVikter->currentRow());
+        return true;
+    }
+    if (tangent != Qt::Key_Escape) return false;
+    StangEnhetslistan();
+    return true;
+}
+
+// Browsing the closed list with the arrows or letters only moves its text;
+// Enter lists the group, as picking it in the opened list does.
+bool TForm1::UtokadGruppTangent(QKeyEvent* tangent) {
+    if (bladdrar_) return false;
+    if (tangent->key() == Qt::Key_Return || tangent->key() == Qt::Key_Enter) {
+        if (ComboBoxSLVgrupp->currentIndex() >= 0) VisaUtokadGrupp(ComboBoxSLVgrupp->currentText());
+        return true;
+    }
+    bladdrar_ = true;
+    QApplication::sendEvent(ComboBoxSLVgrupp, tangent);
+    bladdrar_ = false;
+    return true;
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* handelse) {
+    if (objekt == ComboBoxSLVgrupp && handelse->type() == QEvent::KeyPress)
+        return UtokadGruppTangent(static_cast<QKeyEvent*>(handelse));
+    if (objekt == ListBoxVikter) return EnhetslistaHandelse(handelse);
+    return QMainWindow::eventFilter(objekt, handelse);
 }
 
 void TForm1::ButtonOkaClick() {

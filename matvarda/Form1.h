@@ -77,10 +77,13 @@ public:
     void EditTypfilterChange(const QString& text);
     void EditTypfilterEscape();
     // Adds the selected food of the list; rad 0 means the first empty slot.
-    void LaggTillLivsmedel(int rad, bool infoga);
+    bool LaggTillLivsmedel(int rad, bool infoga);
     void StringGridMaltidKeyPress(int rad, int kolumn, const QString& text);
     void StringGridMaltidHogerklick(const QPoint& punkt);
     void ListBoxViktenClick(int rad);
+    // Enter in the type-ahead field or the food list: the food is added and
+    // the keyboard goes on in its "Antal" cell. True when it was added.
+    bool LaggTillFranTangentbordet();
     void ButtonOkaClick();
     void ButtonMinskaClick();
     void ButtonTaBortClick();
@@ -105,10 +108,14 @@ public:
     QStringList Livsmedelsnycklar;
     QListWidget* ListBoxVikter = nullptr;
     QComboBox* ComboBoxSLVgrupp = nullptr;
+    QLabel* LabelSLVgrupp = nullptr;
     QComboBox* ComboBoxDag = nullptr;
+    QLabel* LabelDag = nullptr;
     QButtonGroup* Maltidsknappar = nullptr;
     QButtonGroup* Visningsknappar = nullptr;
     QLineEdit* EditPris = nullptr;
+    QList<QPushButton*> Radknappar;  // "Öka", "Minska", "Ta bort rad"
+    QList<QPushButton*> Sokknappar;  // "Sök på namn", "Drycker", "Diverse"
     QLabel* LabelHogerklick = nullptr;
     TBildgrupper* Bild = nullptr;
     QWidget* PanelDiagram = nullptr;
@@ -121,6 +128,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* handelse) override;
+    bool eventFilter(QObject* objekt, QEvent* handelse) override;
 
 private:
     void SkapaKontroller();
@@ -130,6 +138,12 @@ private:
     void SkapaDiagram(QWidget* del);
     QWidget* SkapaBilddel();
     void SkapaSokgenvag();
+    void SkapaTypfiltergenvag();
+    void OrdnaTabbordning();
+    // The keys of the extended-group list and of the unit list.
+    bool UtokadGruppTangent(QKeyEvent* tangent);
+    bool EnhetslistaHandelse(QEvent* handelse);
+    void StangEnhetslistan();
     void VisaListor(const TLivsmedelslistor& listor);
     void FyllListor(const TLivsmedelslistor& listor);
     void GeListanFokus();
@@ -146,6 +160,7 @@ private:
     Tabell normer_;
     QTimer* hogerklickTimer_ = nullptr;
     bool uppdaterar_ = false;
+    bool bladdrar_ = false;  // arrows in the extended-group list only browse
     TTypfilterindex typfilterindex_;
     std::optional<TLivsmedelslistor> foreTypning_;
 };

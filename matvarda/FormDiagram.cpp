@@ -26,6 +26,7 @@ TDiagramyta::TDiagramyta(const TTillstand& tillstand, QWidget* foralder) : QWidg
     ChartStapel->SattVardeaxel(0, StapelaxelMax);
     ChartStapel->SattPunkterPerSida(StartSidstorlek);
     ChartStapel->setAccessibleName(QStringLiteral("Stapeldiagram, procent av behovet"));
+    ChartStapel->SattVardeenhet(QStringLiteral(" %"));
     ChartStapel->EfterRitning = [this](QPainter& malare, const QRectF& rityta) { RitaHundraprocent(malare, rityta); };
     ChartEnergi = SkapaCirkel(QStringLiteral("Energifördelning VERKLIG"));
     ChartEnergiRek = SkapaCirkel(QStringLiteral("Energifördelning IDEAL"));

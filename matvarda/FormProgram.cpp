@@ -18,6 +18,7 @@
 #include "need/FormAktskapa.h"
 #include "need/FormNorm.h"
 #include "need/Formnvval.h"
+#include "platform/QtTangentbord.h"
 #include "platform/QtTillganglighet.h"
 #include "print/FormForhandsvisning.h"
 #include "print/FormUt.h"
@@ -78,6 +79,16 @@ void KopplaKnappar(TProgram& p) {
         Visa(p.FormGramTotal);
     });
     QObject::connect(f->ButtonGrupper, &QPushButton::clicked, f, [&p] { Visa(p.FormLivsmedelsgrupper); });
+}
+
+// Every secondary window, and the report preview, closes on Escape as on
+// its close box: hidden, with its content kept.
+void StangSekundaraMedEscape(TProgram& p) {
+    for (QWidget* fonster : std::initializer_list<QWidget*>{
+             p.FormNorm, p.Formnvval, p.FormTab, p.FormAktskapa, p.FormAktiv, p.FormTips, p.FormInfotext,
+             p.FormToppen, p.FormUt, p.FormUtskriftsval2, p.FormForhandsvisning, p.FormLivsmedelsgrupper, p.FormInst,
+             p.FormSalt, p.FormGramTotal, p.Formsiffror})
+        StangMedEscape(fonster);
 }
 
 // The report preview, created after some of the windows that show in it.
@@ -156,6 +167,8 @@ void SkapaFonstren(TProgram& program) {
     SkapaMeny(program);
     KopplaKnappar(program);
     NamngeKnappar(f);
+    StangSekundaraMedEscape(program);
+    InstalleraTangentbord(f);
     // The norm window named the need; without a recalculation during the
     // start the caption shows it from here.
     f->VisaRubrik();

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -184,6 +185,7 @@ QTableWidget* TFormAktiv::SkapaTabell(const QString& namn, const QStringList& ru
     tabell->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabell->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabell->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabell->setTabKeyNavigation(false);
     tabell->verticalHeader()->hide();
     tabell->setColumnWidth(0, 260);
     for (int r = 0; r < AntalAktivitetsrader; ++r)
@@ -219,6 +221,9 @@ QWidget* TFormAktiv::SkapaKatalog() {
     ListBoxAktiv->setAccessibleName(QStringLiteral("Aktivitetskatalog"));
     ListBoxAktiv->setMinimumWidth(260);
     connect(ListBoxAktiv, &QListWidget::itemDoubleClicked, this, &TFormAktiv::LaggTillAktivitetClick);
+    // Enter adds the activity as a double click does.
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), ListBoxAktiv, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(enter, &QShortcut::activated, this, &TFormAktiv::LaggTillAktivitetClick);
     lodrat->addWidget(ListBoxAktiv, 1);
     ButtonOK = new QPushButton(QStringLiteral("OK"), katalog);
     ButtonOK->setAccessibleName(ButtonOK->text());

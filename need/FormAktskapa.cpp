@@ -22,6 +22,7 @@ TFormAktskapa::TFormAktskapa(TAktivitetskatalog& katalog, Dialoger& dialoger, QS
     StringGrid1 = new QTableWidget(AntalKatalograder - 1, 2, this);
     StringGrid1->setAccessibleName(QStringLiteral("Aktivitetstabell"));
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setTabKeyNavigation(false);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setColumnWidth(0, 300);
     StringGrid1->setColumnWidth(1, 90);

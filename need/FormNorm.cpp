@@ -108,6 +108,7 @@ void TFormNorm::SkapaKontroller() {
     DBISAMDBGridNorm->setAccessibleName(QStringLiteral("Normtabell"));
     DBISAMDBGridNorm->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBISAMDBGridNorm->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBISAMDBGridNorm->setTabKeyNavigation(false);
     DBISAMDBGridNorm->setItemDelegate(new TNormdelegat(DBISAMDBGridNorm));
     DBISAMDBGridNorm->installEventFilter(this);
     connect(DBISAMDBGridNorm, &QTableView::clicked, this, &TFormNorm::DBISAMDBGridNormCellClick);
@@ -197,9 +198,20 @@ bool TFormNorm::SparaRaden() {
     return false;
 }
 
+// Enter, and Space while the table cannot be typed into, picks the current
+// row as a click does.
+bool TFormNorm::ValjMedTangent(const QKeyEvent& tangent) {
+    const bool last = DBISAMDBGridNorm->editTriggers() == QAbstractItemView::NoEditTriggers;
+    const bool enter = tangent.key() == Qt::Key_Return || tangent.key() == Qt::Key_Enter;
+    if (!enter && !(last && tangent.key() == Qt::Key_Space)) return false;
+    DBISAMDBGridNormCellClick(DBISAMDBGridNorm->currentIndex());
+    return true;
+}
+
 // As in a table grid: Insert, or arrow down from the last row, adds a row.
 bool TFormNorm::eventFilter(QObject* objekt, QEvent* handelse) {
     if (objekt != DBISAMDBGridNorm || handelse->type() != QEvent::KeyPress || !DBISAMTableNorm) return false;
+    if (ValjMedTangent(*static_cast<QKeyEvent*>(handelse))) return true;
     if (DBISAMDBGridNorm->editTriggers() == QAbstractItemView::NoEditTriggers) return false;
     const auto* tangent = static_cast<QKeyEvent*>(handelse);
     const bool sistaRaden = DBISAMDBGridNorm->currentIndex().row() == DBISAMTableNorm->rowCount() - 1;

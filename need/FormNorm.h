@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QModelIndex;
 class QPushButton;
@@ -47,6 +48,7 @@ private:
     // Stores a changed row; false, after a message, when the store refuses it.
     bool SparaRaden();
     void LaggTillRad();
+    bool ValjMedTangent(const QKeyEvent& tangent);
 
     void VisaNorm();
 

@@ -160,9 +160,34 @@ void QtDiagram::Andrat() {
 }
 
 void QtDiagram::Uppdatera() {
+    if (!andrat_) return;
+    const QString beskrivning = Beskrivning();
+    if (accessibleDescription() != beskrivning) setAccessibleDescription(beskrivning);
     // A hidden chart is brought up to date when it is shown.
-    if (!andrat_ || isHidden()) return;
+    if (isHidden()) return;
     Synka();
+}
+
+QString QtDiagram::Beskrivning() const {
+    QStringList delar;
+    if (cirkel_) {
+        double summa = 0;
+        for (const TPunkt& punkt : serier_.front()) summa += punkt.Varde;
+        for (const TPunkt& punkt : serier_.front())
+            delar << QStringLiteral("%1 %2 %").arg(punkt.Etikett).arg(summa > 0 ? std::lround(100 * punkt.Varde / summa) : 0);
+        return delar.join(QStringLiteral(", "));
+    }
+    for (int k = 0; k < AntalKategorier(); ++k) {
+        QString etikett;
+        double langd = 0;
+        for (const TSerie& serie : serier_) {
+            if (k >= serie.size()) continue;
+            if (etikett.isEmpty()) etikett = serie[k].Etikett;
+            langd += serie[k].Varde;
+        }
+        delar << QStringLiteral("%1: %2%3").arg(etikett.simplified()).arg(std::lround(langd)).arg(vardeenhet_);
+    }
+    return delar.join(QStringLiteral(", "));
 }
 
 void QtDiagram::showEvent(QShowEvent* handelse) {

@@ -40,6 +40,12 @@ public:
     std::pair<double, double> Vardeaxel() const;
     // What follows the percent in a slice's mark: "%" or " %".
     void SattProcentformat(const QString& efterProcent);
+    // What follows a bar's length in the chart's description, " %" for
+    // bars in percent.
+    void SattVardeenhet(const QString& enhet) { vardeenhet_ = enhet; }
+    // What the chart shows in words, as a screen reader gives it: each bar's
+    // label and length ("Energi kcal 291: 24 %"), or each slice's share.
+    QString Beskrivning() const;
 
     int AntalSerier() const { return static_cast<int>(serier_.size()); }
     const TSerie& Serie(int nummer) const { return serier_.at(nummer); }
@@ -109,6 +115,7 @@ private:
     int sida_ = 0;
     bool andrat_ = false;
     QString procentformat_ = QStringLiteral("%");
+    QString vardeenhet_;
     bool fastVardeaxel_ = false;
 
     QHorizontalStackedBarSeries* staplar_ = nullptr;

@@ -40,6 +40,13 @@ void TSidvy::Visa(const TRapportsida* sida, double skala, QList<QRectF> traffar,
     traffar_ = std::move(traffar);
     aktuell_ = aktuell;
     setFixedSize(qCeil(Sidbredd * skala) + 2 * Marginal, qCeil(Sidhojd * skala) + 2 * Marginal);
+    // A screen reader reads the page as text, line by line.
+    QStringList rader;
+    if (sida_)
+        for (const TTextpost& text : sida_->Texter)
+            if (!text.Text.trimmed().isEmpty()) rader << text.Text;
+    const QString beskrivning = rader.join('\n');
+    if (accessibleDescription() != beskrivning) setAccessibleDescription(beskrivning);
     update();
 }
 
