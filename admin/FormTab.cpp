@@ -2,6 +2,7 @@
 
 #include "core/Filval.h"
 #include "core/Losenord.h"
+#include "platform/QtTangentbord.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -81,11 +82,10 @@ void TFormTab::SkapaKontroller() {
     resize(1000, 600);
     auto* lodrat = new QVBoxLayout(this);
     auto* knappar = new QHBoxLayout;
-    SpeedButton1 = new QPushButton(QStringLiteral("Nummerordning"), this);
-    SpeedButton2 = new QPushButton(QStringLiteral("Alfabetisk ordning"), this);
+    SpeedButton1 = new TVaxelknapp(QStringLiteral("Nummerordning"), this);
+    SpeedButton2 = new TVaxelknapp(QStringLiteral("Alfabetisk ordning"), this);
     Button1 = new QPushButton(QStringLiteral("Ändra i livsmedelstabellen."), this);
     Button2 = new QPushButton(QStringLiteral("Skriv prislista"), this);
-    for (QPushButton* knapp : {SpeedButton1, SpeedButton2}) knapp->setCheckable(true);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormTab::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TFormTab::SpeedButton2Click);
     connect(Button1, &QPushButton::clicked, this, &TFormTab::Button1Click);

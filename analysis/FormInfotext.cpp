@@ -46,6 +46,7 @@ void TFormInfotext::SkapaKontroller() {
         rutnat->addWidget(knapp, i % KoderPerKolumn, i / KoderPerKolumn);
         MemoText[i] = new QPlainTextEdit(Textrutor);
         MemoText[i]->setAccessibleName(Infokoder[i].Etikett);
+        MemoText[i]->setTabChangesFocus(true);  // Tab goes on to "Spara infotexter"
         Textrutor->addWidget(MemoText[i]);
     }
     RadioGroup1->button(0)->setChecked(true);

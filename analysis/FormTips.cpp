@@ -22,6 +22,8 @@ void TFormTips::SkapaKontroller() {
     auto* lodrat = new QVBoxLayout(this);
     MemoKommentar = new QPlainTextEdit(this);
     MemoKommentar->setAccessibleName(QStringLiteral("Goda råd"));
+    // Tab goes on to the button; the advice has no use for tab characters.
+    MemoKommentar->setTabChangesFocus(true);
     MemoKommentar->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(255, 255, 225); color: black; }"));
     lodrat->addWidget(MemoKommentar, 1);
     UtskriftButton = new QPushButton(QStringLiteral("Till skrivare"), this);

@@ -207,8 +207,7 @@ QWidget* TForm1::SkapaMaltidsdel() {
     auto* vaxlar = new QHBoxLayout;
     Maltidsknappar = new QButtonGroup(this);
     for (int m = 0; m < AntalMaltider; ++m) {
-        auto* knapp = Knapp(Maltidsnamnen[m], del);
-        knapp->setCheckable(true);
+        auto* knapp = new TVaxelknapp(Maltidsnamnen[m], del);
         Maltidsknappar->addButton(knapp, m);
         vaxlar->addWidget(knapp);
     }
@@ -338,8 +337,7 @@ QWidget* TForm1::SkapaDiagramdel() {
     Visningsknappar = new QButtonGroup(this);
     const QString visningar[] = {QStringLiteral("Måltid"), QStringLiteral("Dag"), QStringLiteral("Dagar")};
     for (int v = 0; v < 3; ++v) {
-        auto* knapp = Knapp(visningar[v], del);
-        knapp->setCheckable(true);
+        auto* knapp = new TVaxelknapp(visningar[v], del);
         knapp->setStyleSheet(QStringLiteral("color: green;"));
         Visningsknappar->addButton(knapp, v);
         LayoutDiagramknappar->addWidget(knapp);

@@ -1,6 +1,7 @@
 #include "matvarda/FormDiagram.h"
 
 #include "calc/Diagram.h"
+#include "platform/QtTangentbord.h"
 
 #include <QButtonGroup>
 #include <QPainter>
@@ -55,13 +56,10 @@ void TDiagramyta::SkapaKnappar() {
     ButtonNasta->setAccessibleName(QStringLiteral("Nästa sida"));
     connect(ButtonNasta, &QToolButton::clicked, ChartStapel, &QtDiagram::NastaSida);
 
-    ButtonStaplar = new QPushButton(QStringLiteral("Staplar"), this);
-    ButtonEnergicirklar = new QPushButton(QStringLiteral("Energicirklar"), this);
+    ButtonStaplar = new TVaxelknapp(QStringLiteral("Staplar"), this);
+    ButtonEnergicirklar = new TVaxelknapp(QStringLiteral("Energicirklar"), this);
     auto* grupp = new QButtonGroup(this);
-    for (QPushButton* knapp : {ButtonStaplar, ButtonEnergicirklar}) {
-        knapp->setCheckable(true);
-        grupp->addButton(knapp);
-    }
+    for (QPushButton* knapp : {ButtonStaplar, ButtonEnergicirklar}) grupp->addButton(knapp);
     ButtonStaplar->setChecked(true);
     connect(ButtonStaplar, &QPushButton::clicked, this, &TDiagramyta::VisaStaplar);
     connect(ButtonEnergicirklar, &QPushButton::clicked, this, &TDiagramyta::VisaCirklar);

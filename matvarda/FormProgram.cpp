@@ -114,6 +114,7 @@ void SkapaFonstren(TProgram& program) {
     TTillstand& t = *program.Tillstand;
     TUppdateringslista& u = program.Uppdateringar;
 
+    InstalleraTillganglighet();
     program.Form1 = std::make_unique<TForm1>(t, program.Tabeller, program.Omgivning());
     TForm1* f = program.Form1.get();
     u.Fyll(Uppdateringssteg::Maltidsgrid, [f] {

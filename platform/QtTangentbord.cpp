@@ -66,10 +66,9 @@ protected:
     }
 };
 
-// A two-state button is a button, pressed or not: Qt would call it a check box.
-class TVaxelknapp : public QAccessibleWidget {
+class TVaxelknappTillganglighet : public QAccessibleWidget {
 public:
-    explicit TVaxelknapp(QAbstractButton* knapp) : QAccessibleWidget(knapp, QAccessible::Button) {}
+    explicit TVaxelknappTillganglighet(QAbstractButton* knapp) : QAccessibleWidget(knapp, QAccessible::Button) {}
 
     QAccessible::State state() const override {
         QAccessible::State tillstand = QAccessibleWidget::state();
@@ -97,11 +96,6 @@ private:
     QAbstractButton* Knapp() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-bool ArVaxelknapp(QWidget* w) {
-    auto* knapp = qobject_cast<QAbstractButton*>(w);
-    return knapp && knapp->isCheckable() && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w));
-}
-
 // A plain widget made a window would be announced as a "filler".
 bool ArEgetFonster(QWidget* w) {
     return w->isWindow() && w->windowType() == Qt::Window && !qobject_cast<QMainWindow*>(w) &&
@@ -111,21 +105,25 @@ bool ArEgetFonster(QWidget* w) {
 QAccessibleInterface* Tillganglighet(const QString&, QObject* objekt) {
     if (!objekt || !objekt->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(objekt);
-    if (ArVaxelknapp(w)) return new TVaxelknapp(static_cast<QAbstractButton*>(w));
+    // Asked with the class's own name first, before Qt's factory knows it.
+    if (auto* knapp = qobject_cast<TVaxelknapp*>(w)) return new TVaxelknappTillganglighet(knapp);
     if (ArEgetFonster(w)) return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
 }
 
 }  // namespace
 
-void InstalleraTangentbord(QObject* agare) {
-    static const bool fabrik = [] {
+TVaxelknapp::TVaxelknapp(const QString& text, QWidget* foralder) : QPushButton(text, foralder) { setCheckable(true); }
+
+void InstalleraTillganglighet() {
+    static const bool installerad = [] {
         QAccessible::installFactory(Tillganglighet);
         return true;
     }();
-    (void)fabrik;
-    qApp->installEventFilter(new TTangentfilter(agare));
+    (void)installerad;
 }
+
+void InstalleraTangentbord(QObject* agare) { qApp->installEventFilter(new TTangentfilter(agare)); }
 
 void StangMedEscape(QWidget* fonster) {
     auto* genvag = new QShortcut(QKeySequence(Qt::Key_Escape), fonster);

@@ -3,19 +3,28 @@
 // The keyboard everywhere: what a user who cannot use a mouse, or who works
 // with a screen reader, needs of every window, done once for the program.
 
+#include <QPushButton>
 #include <initializer_list>
-
-class QObject;
-class QWidget;
 
 namespace matvarda {
 
-// Installed once on the application, living as long as `agare`:
+// A push button with two states, as the meal and view buttons: announced as
+// a button, pressed or not (Qt would announce it as a check box).
+class TVaxelknapp : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TVaxelknapp(const QString& text, QWidget* foralder = nullptr);
+};
+
+// Secondary windows are announced as windows with their caption, and each
+// TVaxelknapp as a button, pressed or not. Before the first window is made:
+// Qt keeps what it was told of a control from the first time it asked.
+void InstalleraTillganglighet();
+
+// Installed on the application, living as long as `agare`:
 // - Enter presses the focused push or tool button, as Space does;
 // - Tab and Shift+Tab in an open cell editor end the edit as Enter does and
-//   leave the grid, which keeps its arrows for moving between cells;
-// - secondary windows are announced as windows with their caption, and
-//   two-state buttons as buttons, pressed or not.
+//   leave the grid, which keeps its arrows for moving between cells.
 void InstalleraTangentbord(QObject* agare);
 
 // Escape closes the window as its close box does.

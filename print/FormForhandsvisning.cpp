@@ -134,6 +134,8 @@ void TFormForhandsvisning::SkapaKontroller() {
     Sidyta = new QScrollArea(delare);
     Sidyta->setAccessibleName(QStringLiteral("Sidor"));
     Sidyta->setAlignment(Qt::AlignHCenter);
+    // The page takes the focus and the arrows that scroll it pass on to here.
+    Sidyta->setFocusPolicy(Qt::NoFocus);
     Sidvy = new TSidvy(Sidyta);
     Sidyta->setWidget(Sidvy);
     delare->addWidget(ListBoxInnehall);

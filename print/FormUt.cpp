@@ -27,6 +27,8 @@ TFormUt::TFormUt(Dialoger& dialoger, QWidget* foralder)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the buttons; the printout lines up with spaces.
+    Memo1->setTabChangesFocus(true);
 
     UtskriftButton = new QPushButton(QStringLiteral("Till skrivare"), this);
     UtskriftButton->setAccessibleName(UtskriftButton->text());
