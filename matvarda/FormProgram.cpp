@@ -81,14 +81,19 @@ void KopplaKnappar(TProgram& p) {
     QObject::connect(f->ButtonGrupper, &QPushButton::clicked, f, [&p] { Visa(p.FormLivsmedelsgrupper); });
 }
 
-// Every secondary window, and the report preview, closes on Escape as on
-// its close box: hidden, with its content kept.
-void StangSekundaraMedEscape(TProgram& p) {
+// Every window gets its Alt letters; every secondary window, and the
+// report preview, closes on Escape as on its close box: hidden, with its
+// content kept.
+void OrdnaTangentbordet(TProgram& p) {
+    GeSnabbtangenter(p.Form1.get());
     for (QWidget* fonster : std::initializer_list<QWidget*>{
              p.FormNorm, p.Formnvval, p.FormTab, p.FormAktskapa, p.FormAktiv, p.FormTips, p.FormInfotext,
              p.FormToppen, p.FormUt, p.FormUtskriftsval2, p.FormForhandsvisning, p.FormLivsmedelsgrupper, p.FormInst,
-             p.FormSalt, p.FormGramTotal, p.Formsiffror})
+             p.FormSalt, p.FormGramTotal, p.Formsiffror}) {
+        GeSnabbtangenter(fonster);
         StangMedEscape(fonster);
+    }
+    InstalleraTangentbord(p.Form1.get());
 }
 
 // The report preview, created after some of the windows that show in it.
@@ -168,8 +173,7 @@ void SkapaFonstren(TProgram& program) {
     SkapaMeny(program);
     KopplaKnappar(program);
     NamngeKnappar(f);
-    StangSekundaraMedEscape(program);
-    InstalleraTangentbord(f);
+    OrdnaTangentbordet(program);
     // The norm window named the need; without a recalculation during the
     // start the caption shows it from here.
     f->VisaRubrik();

@@ -1,6 +1,10 @@
 #include "platform/QtTangentbord.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <functional>
 
 namespace matvarda {
 namespace {
@@ -111,7 +116,97 @@ QAccessibleInterface* Tillganglighet(const QString&, QObject* objekt) {
     return nullptr;
 }
 
+// A text that the user reads and that can carry an Alt letter.
+struct TSnabbtext {
+    std::function<QString()> Las;
+    std::function<void(const QString&)> Skriv;
+};
+
+// The letters of a text in the order they are tried: first letters of the
+// words, then the others.
+QList<qsizetype> Bokstavsordning(const QString& text) {
+    QList<qsizetype> forst;
+    QList<qsizetype> sedan;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isLetterOrNumber()) continue;
+        (i == 0 || !text[i - 1].isLetterOrNumber() ? forst : sedan) << i;
+    }
+    return forst + sedan;
+}
+
+// As many texts as the letters allow get a letter of their own (a maximum
+// matching), the earlier texts their preferred letters.
+class TSnabbfordelning {
+public:
+    explicit TSnabbfordelning(QList<TSnabbtext> texter) : texter_(std::move(texter)) {
+        for (const TSnabbtext& t : texter_) ordningar_ << Bokstavsordning(t.Las());
+        val_.fill(-1, texter_.size());
+        for (qsizetype i = 0; i < texter_.size(); ++i) {
+            if (texter_[i].Las().contains(QLatin1Char('&'))) continue;
+            QSet<QChar> sedda;
+            Tilldela(i, sedda);
+        }
+        for (qsizetype i = 0; i < texter_.size(); ++i)
+            if (val_[i] >= 0) texter_[i].Skriv(QString(texter_[i].Las()).insert(val_[i], QLatin1Char('&')));
+    }
+
+private:
+    QChar Bokstav(qsizetype text, qsizetype plats) const { return texter_[text].Las()[plats].toLower(); }
+
+    bool Tilldela(qsizetype i, QSet<QChar>& sedda) {
+        for (const qsizetype plats : ordningar_[i]) {
+            const QChar b = Bokstav(i, plats);
+            if (sedda.contains(b)) continue;
+            sedda.insert(b);
+            const qsizetype agare = tagna_.value(b, -1);
+            if (agare >= 0 && !Tilldela(agare, sedda)) continue;
+            tagna_[b] = i;
+            val_[i] = plats;
+            return true;
+        }
+        return false;
+    }
+
+    QList<TSnabbtext> texter_;
+    QList<QList<qsizetype>> ordningar_;
+    QList<qsizetype> val_;
+    QHash<QChar, qsizetype> tagna_;
+};
+
+TSnabbtext Atgardstext(QAction* atgard) {
+    return {[atgard] { return atgard->text(); }, [atgard](const QString& t) { atgard->setText(t); }};
+}
+
+void GeMenynSnabbtangenter(QMenu* meny) {
+    QList<TSnabbtext> texter;
+    for (QAction* atgard : meny->actions())
+        if (!atgard->isSeparator() && !atgard->text().isEmpty()) texter << Atgardstext(atgard);
+    TSnabbfordelning{texter};
+}
+
 }  // namespace
+
+void GeSnabbtangenter(QWidget* fonster) {
+    QList<TSnabbtext> texter;
+    for (QMenuBar* rad : fonster->findChildren<QMenuBar*>()) {
+        if (rad->window() != fonster) continue;
+        for (QAction* atgard : rad->actions()) {
+            texter << Atgardstext(atgard);
+            if (atgard->menu()) GeMenynSnabbtangenter(atgard->menu());
+        }
+    }
+    // In the Tab order, so that the letters run out at the last controls.
+    for (QWidget* w = fonster->nextInFocusChain(); w != fonster; w = w->nextInFocusChain()) {
+        if (w->window() != fonster) continue;
+        if (auto* etikett = qobject_cast<QLabel*>(w); etikett && etikett->buddy())
+            texter << TSnabbtext{[etikett] { return etikett->text(); }, [etikett](const QString& t) { etikett->setText(t); }};
+        auto* knapp = qobject_cast<QPushButton*>(w);
+        if (!knapp || knapp->text().isEmpty()) continue;
+        if (knapp->accessibleName().isEmpty()) knapp->setAccessibleName(knapp->text().remove(QLatin1Char('&')));
+        texter << TSnabbtext{[knapp] { return knapp->text(); }, [knapp](const QString& t) { knapp->setText(t); }};
+    }
+    TSnabbfordelning{texter};
+}
 
 TVaxelknapp::TVaxelknapp(const QString& text, QWidget* foralder) : QPushButton(text, foralder) { setCheckable(true); }
 

@@ -30,6 +30,13 @@ void InstalleraTangentbord(QObject* agare);
 // Escape closes the window as its close box does.
 void StangMedEscape(QWidget* fonster);
 
+// Gives the menu titles, the push buttons and the labels of the window an Alt
+// letter each, underlined, unique within the window (the entries of each
+// menu unique within their menu), where a letter of their text is free:
+// first letters of words first. Texts that carry a "&" keep theirs. The
+// texts the user reads and the accessible names stay as they were.
+void GeSnabbtangenter(QWidget* fonster);
+
 // Tab visits the controls in the order given, Shift+Tab the other way.
 void Tabbordning(std::initializer_list<QWidget*> kontroller);
 

@@ -25,6 +25,10 @@ TFormUtskriftsval2::TFormUtskriftsval2(const TTillstand& tillstand, TOmgivning o
     QPalette palett = palette();
     palett.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));  // sky blue
     setPalette(palett);
+    // Qt's thin focus frame is lost on the sky blue: the focused control
+    // stands out in white with a dark blue frame.
+    setStyleSheet(QStringLiteral("QCheckBox:focus, QRadioButton:focus, QLineEdit:focus, QPushButton:focus "
+                                 "{ background: white; border: 2px solid #000080; }"));
     SkapaKontroller();
 }
 

@@ -311,7 +311,7 @@ TEST_F(FormTabIProgrammet, MenynVisarTabellfonstret) {
     EXPECT_FALSE(t.Start.Uppstart);
     QAction* meny = nullptr;
     for (QAction* atgard : form->menuBar()->actions())
-        if (atgard->text() == "Livsmedelstabell") meny = atgard;
+        if (QString(atgard->text()).remove('&') == "Livsmedelstabell") meny = atgard;
     ASSERT_NE(meny, nullptr);
     meny->trigger();
     EXPECT_TRUE(program.FormTab->isVisible());

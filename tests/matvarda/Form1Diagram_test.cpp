@@ -43,7 +43,7 @@ TEST_F(Form1DiagramTest, KnapparnaOvanDiagrammetIOrdning) {
     QStringList knappar;
     for (int i = 0; i < form->LayoutDiagramknappar->count(); ++i)
         if (auto* knapp = qobject_cast<QPushButton*>(form->LayoutDiagramknappar->itemAt(i)->widget()))
-            knappar << knapp->text();
+            knappar << QString(knapp->text()).remove('&');
     EXPECT_EQ(knappar, QStringList({"Staplar", "Energicirklar", "Näringen i siffror", "Måltid", "Dag", "Dagar", "Salt"}));
 }
 

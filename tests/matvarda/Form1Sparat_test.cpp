@@ -22,7 +22,7 @@ protected:
     }
     QAction* Atgard(const QString& text) {
         for (QAction* atgard : Meny("Arkiv")->actions())
-            if (atgard->text() == text) return atgard;
+            if (QString(atgard->text()).remove('&') == text) return atgard;
         ADD_FAILURE() << text.toStdString();
         return nullptr;
     }
@@ -32,7 +32,7 @@ protected:
 TEST_F(Form1SparatTest, MenynsPosterSpararOchHamtarMedRubrik) {
     QStringList poster;
     for (QAction* atgard : Meny("Arkiv")->actions())
-        if (!atgard->isSeparator()) poster << atgard->text();
+        if (!atgard->isSeparator()) poster << QString(atgard->text()).remove('&');
     EXPECT_EQ(poster, QStringList({"Ny beräkning", "Hämta beräkning", "Spara Beräkning", "Utskrift", "Kopiera denna måltid",
                                    "Klistra in måltid", "Hämta ett recept", "Spara denna måltid som recept",
                                    "Inställningar", "Radera beräkningar", "Tipstexter"}));

@@ -39,6 +39,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QMenuBar>
 #include <functional>
 
 using namespace matvarda;
@@ -386,6 +387,56 @@ TEST_F(TangentbordTest, LastLivsmedelstabellSagerBaraIfranForTangenterSomAndrar)
     Tryck(Qt::Key_Escape);
     EXPECT_EQ(dialoger.Meddelanden.size(), 1);
     EXPECT_TRUE(tab->isHidden());
+}
+
+// The Alt letter of a text, or nothing.
+QChar Snabbtangent(const QString& text) {
+    const qsizetype och = text.indexOf('&');
+    return och >= 0 && och + 1 < text.size() ? text[och + 1].toLower() : QChar();
+}
+
+TEST_F(TangentbordTest, SnabbtangenternaArUnikaIVarjeFonsterOchNamnenOforandrade) {
+    QList<QWidget*> fonster{form};
+    for (QObject* barn : form->children())
+        if (auto* w = qobject_cast<QWidget*>(barn); w && w->isWindow()) fonster << w;
+    for (QWidget* f : fonster) {
+        QStringList texter;
+        for (QMenuBar* rad : f->findChildren<QMenuBar*>())
+            if (rad->window() == f)
+                for (QAction* titel : rad->actions()) texter << titel->text();
+        for (QPushButton* knapp : f->findChildren<QPushButton*>()) {
+            if (knapp->window() != f) continue;
+            texter << knapp->text();
+            EXPECT_EQ(knapp->accessibleName(), QString(knapp->text()).remove('&'));
+        }
+        for (QLabel* etikett : f->findChildren<QLabel*>())
+            if (etikett->window() == f && etikett->buddy()) texter << etikett->text();
+        QList<QChar> tagna;
+        for (const QString& text : texter) {
+            const QChar b = Snabbtangent(text);
+            if (b.isNull()) continue;
+            EXPECT_FALSE(tagna.contains(b)) << text.toStdString() << " i " << f->windowTitle().toStdString();
+            tagna << b;
+        }
+        EXPECT_EQ(tagna.isEmpty(), texter.isEmpty()) << f->windowTitle().toStdString();
+    }
+    // Every entry of the main menu has its letter, unique within the menu.
+    QList<QChar> arkiv;
+    for (QAction* post : Meny("Arkiv")->actions()) {
+        if (post->isSeparator()) continue;
+        ASSERT_FALSE(Snabbtangent(post->text()).isNull()) << post->text().toStdString();
+        EXPECT_FALSE(arkiv.contains(Snabbtangent(post->text())));
+        arkiv << Snabbtangent(post->text());
+    }
+    // Alt+D goes to the day list by its label; Alt alone marks the first menu.
+    ASSERT_TRUE(Aktivera(form));
+    form->EditTypfilter->setFocus();
+    const QChar dag = Snabbtangent(form->LabelDag->text());
+    Tryck(Qt::Key(QKeySequence(QString(dag))[0].key()), Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->ComboBoxDag);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    EXPECT_EQ(form->menuBar()->activeAction(), form->menuBar()->actions().first());
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(UtskriftIProgrammetTest, MenynVisarValetOchSkrivVisarForhandsvisningen) {
     LaggTill("Gurka");
     QAction* utskrift = nullptr;
     for (QAction* atgard : Meny("Arkiv")->actions())
-        if (atgard->text() == "Utskrift") utskrift = atgard;
+        if (QString(atgard->text()).remove('&') == "Utskrift") utskrift = atgard;
     ASSERT_TRUE(utskrift);
     utskrift->trigger();
     ASSERT_TRUE(program.FormUtskriftsval2->isVisible());

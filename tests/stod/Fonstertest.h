@@ -27,7 +27,7 @@ protected:
     // A menu of the main window's menu bar.
     QMenu* Meny(const QString& titel) {
         for (QAction* atgard : form->menuBar()->actions())
-            if (atgard->text() == titel && atgard->menu()) return atgard->menu();
+            if (QString(atgard->text()).remove('&') == titel && atgard->menu()) return atgard->menu();
         ADD_FAILURE() << titel.toStdString();
         return nullptr;
     }
