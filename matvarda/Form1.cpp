@@ -90,6 +90,15 @@ QMimeData* TLivsmedelslistbox::mimeData(const QList<QListWidgetItem*>& rader) co
     return data;
 }
 
+// Enter adds the selected food, as "OK" does.
+void TLivsmedelslistbox::keyPressEvent(QKeyEvent* handelse) {
+    if (handelse->key() == Qt::Key_Return || handelse->key() == Qt::Key_Enter) {
+        emit EnterTryckt();
+        return;
+    }
+    QListWidget::keyPressEvent(handelse);
+}
+
 TMaltidsgrid::TMaltidsgrid(QWidget* foralder) : QTableWidget(SistaPlats, AntalKolumner, foralder) {
     setHorizontalHeaderLabels({QStringLiteral("Livsmedel"), QStringLiteral("Antal"), QStringLiteral("Enhet"),
                                QStringLiteral("Gram"), QStringLiteral("kr/kg")});
@@ -149,7 +158,7 @@ TForm1::TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning 
     t_.Start = TStartlage{};
     LasInitdir(omgivning_.Arbetsmapp, t_.Start);
     OppnaLivsmedelstabeller(t_.Start.Tabellmapp, tabeller_, t_.Livsmedel);
-    typfilterindex_ = ByggTypfilterindex(t_.Livsmedel);
+    typfilterindex_ = ByggTypfilterindex(t_.Livsmedel, InbyggdaSynonymer());
     ComboBoxSLVgrupp->addItems(t_.Livsmedel.Grupplista);
     ComboBoxSLVgrupp->setCurrentIndex(-1);
     t_.Dagbok.Maltidsnamn = Maltidsnamnen[0];
@@ -287,16 +296,17 @@ QWidget* TForm1::SkapaLivsmedelsdel() {
     ListBoxLivs->setDragEnabled(true);
     ListBoxLivs->setDragDropMode(QAbstractItemView::DragOnly);
     ListBoxLivs->setUniformItemSizes(true);
-    connect(ListBoxLivs, &QListWidget::itemDoubleClicked, this, [this] { LaggTillLivsmedel(0, false); });
+    connect(ListBoxLivs, &QListWidget::itemDoubleClicked, this, &TForm1::LaggTillValtLivsmedel);
+    connect(ListBoxLivs, &TLivsmedelslistbox::EnterTryckt, this, &TForm1::LaggTillValtLivsmedel);
     EditTypfilter = new TTypfilterfalt(ListBoxLivs, del);
     connect(EditTypfilter, &QLineEdit::textEdited, this, &TForm1::EditTypfilterChange);
-    connect(EditTypfilter, &QLineEdit::returnPressed, this, [this] { LaggTillLivsmedel(0, false); });
+    connect(EditTypfilter, &QLineEdit::returnPressed, this, &TForm1::LaggTillValtLivsmedel);
     connect(EditTypfilter, &TTypfilterfalt::EscapeTryckt, this, &TForm1::EditTypfilterEscape);
     lodrat->addWidget(EditTypfilter);
     lodrat->addWidget(ListBoxLivs, 1);
 
     ButtonOk = Knapp(QStringLiteral("OK"), del);
-    connect(ButtonOk, &QPushButton::clicked, this, [this] { LaggTillLivsmedel(0, false); });
+    connect(ButtonOk, &QPushButton::clicked, this, &TForm1::LaggTillValtLivsmedel);
     lodrat->addWidget(ButtonOk);
     return del;
 }
