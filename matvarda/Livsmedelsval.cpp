@@ -59,8 +59,10 @@ char32_t Ordnyckel(QStringView text) {
 // neither a letter nor a digit.
 void LaggTillOrdborjan(TTypfilterindex& index, int rad) {
     const QString& namn = index.Rader[rad].Sokform;
-    for (int i = 0; i < namn.size(); ++i)
-        if (i == 0 || !namn[i - 1].isLetterOrNumber()) index.Ordborjan[Ordnyckel(QStringView(namn).mid(i))].push_back({rad, i});
+    for (int i = 0; i < namn.size(); ++i) {
+        if (i > 0 && namn[i - 1].isLetterOrNumber()) continue;
+        index.Ordborjan[Ordnyckel(QStringView(namn).mid(i))].push_back({rad, i});
+    }
 }
 
 // The rows, rising and once each, where a word of the name begins with the
@@ -68,7 +70,7 @@ void LaggTillOrdborjan(TTypfilterindex& index, int rad) {
 std::vector<int> RaderDarOrdBorjarMed(const TTypfilterindex& index, const QString& ord) {
     const char32_t nyckel = Ordnyckel(ord);
     const auto forsta = index.Ordborjan.lower_bound(nyckel);
-    const auto slut = ord.size() > 1 ? index.Ordborjan.upper_bound(nyckel) : index.Ordborjan.lower_bound(nyckel + 0x10000);
+    const auto slut = index.Ordborjan.upper_bound(ord.size() > 1 ? nyckel : nyckel | 0xFFFF);
     std::vector<int> rader;
     for (auto platser = forsta; platser != slut; ++platser)
         for (const TOrdplats& p : platser->second)
@@ -172,7 +174,8 @@ TTypfilterindex ByggTypfilterindex(const TLivsmedelskatalog& katalog, const TSyn
     }
     for (const TSynonym& synonym : synonymer) {
         TTypsynonym s{Sokform(synonym.Ord), {}};
-        for (const QString& alternativ : synonym.Alternativ) s.Rader = Forening(s.Rader, RaderMedOrden(index, alternativ));
+        for (const QString& alternativ : synonym.Alternativ)
+            s.Rader = Forening(s.Rader, RaderMedOrden(index, alternativ));
         index.Synonymer.push_back(std::move(s));
     }
     return index;

@@ -140,6 +140,7 @@ TEST(Typfilter, BorjanForstSedanSynonymerSedanResten) {
                                        {"6001", "Hårt bröd råg", "Bröd", ""},
                                        {"6002", "Knäckemacka", "Bröd", ""},
                                        {"9001", "Läsk cola", "Dryck", ""},
+                                       {"A003", "Pytt i panna", "Rätter", ""},
                                        {"A001", "Soppa på ärtor", "Rätter", ""},
                                        {"1001", "Squash rå", "Grönsaker", ""},
                                        {"1002", "Zucchini stekt", "Grönsaker", ""},
@@ -153,14 +154,15 @@ TEST(Typfilter, BorjanForstSedanSynonymerSedanResten) {
                                        {"zucchini", {"squash"}},
                                        {"ärter", {"ärtor"}},
                                        {"läskedryck", {"läsk"}},
-                                       {"veg", {"xyz", "squash rå"}}});
+                                       {"veg", {"xyz", "squash rå"}},
+                                       {"pyttipanna", {"panna i pytt"}}});
     const struct {
         QString text;
         QStringList namn;
     } fall[] = {
         {"", {"Abborre filé", "Filbunke", "Filmjölk", "Färskost m. filmjölk", "Gris fläskfilé", "Hårt bröd råg",
-              "Knäckemacka", "Läsk cola", "Soppa på ärtor", "Squash rå", "Zucchini stekt", "Ål rökt", "Ärtor gröna",
-              "Ärtsoppa", "Öl ljus"}},
+              "Knäckemacka", "Läsk cola", "Pytt i panna", "Soppa på ärtor", "Squash rå", "Zucchini stekt",
+              "Ål rökt", "Ärtor gröna", "Ärtsoppa", "Öl ljus"}},
         {"fil", {"Filbunke", "Filmjölk", "Färskost m. filmjölk", "Abborre filé", "Gris fläskfilé"}},
         {"FIL", {"Filbunke", "Filmjölk", "Färskost m. filmjölk", "Abborre filé", "Gris fläskfilé"}},
         // A synonym is reached while it is being typed.
@@ -181,6 +183,7 @@ TEST(Typfilter, BorjanForstSedanSynonymerSedanResten) {
         {"läskedryck", {"Läsk cola"}},
         {"läsk", {"Läsk cola", "Gris fläskfilé"}},
         {"veg", {"Squash rå"}},
+        {"pyttipanna", {"Pytt i panna"}},
         {"res", {}},
     };
     for (const auto& f : fall) {
