@@ -4,6 +4,7 @@
 #include "matvarda/FormProgram.h"
 #include "matvarda/Rapportkommando.h"
 #include "matvarda/Startargument.h"
+#include "matvarda/Version.h"
 #include "platform/QtApplikation.h"
 #include "platform/QtDialoger.h"
 #include "platform/Tabell.h"
@@ -74,7 +75,7 @@ int main(int argc, char* argv[]) {
 
     matvarda::TApplikation app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Matvarda"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("matvarda"));
+    QGuiApplication::setDesktopFileName(QLatin1String(matvarda::Programid));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/matvarda/matvarda-256.png")));
     matvarda::QtDialoger dialoger;
     app.SattDialoger(&dialoger);
