@@ -12,7 +12,9 @@
 namespace matvarda {
 namespace {
 
-constexpr int AvsnittsNiva = 2;  // "## " in the guide
+// The title and the sections ("# " and "## " in the guide): the first row,
+// current when the list gets the focus, is the top of the text.
+constexpr int AvsnittsNiva = 2;
 constexpr int Blockrad = Qt::UserRole;
 
 QString Handboken() {
@@ -35,7 +37,8 @@ TFormHandbok::TFormHandbok(QWidget* foralder) : QWidget(foralder, Qt::Window) {
     TextHandbok->setMarkdown(Handboken());
 
     for (QTextBlock block = TextHandbok->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() != AvsnittsNiva) continue;
+        const int niva = block.blockFormat().headingLevel();
+        if (niva == 0 || niva > AvsnittsNiva) continue;
         auto* rad = new QListWidgetItem(block.text(), ListBoxAvsnitt);
         rad->setData(Blockrad, block.blockNumber());
     }

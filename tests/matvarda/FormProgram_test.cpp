@@ -57,13 +57,15 @@ TEST_F(FormProgramTest, HjalpmenynSistMedHandbokOchOm) {
     EXPECT_TRUE(handbok->isVisible());
     QStringList avsnitt;
     for (int i = 0; i < handbok->ListBoxAvsnitt->count(); ++i) avsnitt << handbok->ListBoxAvsnitt->item(i)->text();
-    EXPECT_EQ(avsnitt, QStringList({"Kom igång", "Hitta livsmedel", "Veckan och dess måltider", "Behovet",
+    EXPECT_EQ(avsnitt, QStringList({"Handbok för Matvarda", "Kom igång", "Hitta livsmedel", "Veckan och dess måltider", "Behovet",
                                     "Spara och recept", "Analyser", "Rapporter", "Livsmedelstabellen och priserna",
                                     "Var filerna finns", "Tangentbordet"}));
-    // The last section scrolls the text away from its top.
+    // The last section scrolls the text away from its top, the title back.
     handbok->resize(600, 300);
     handbok->ListBoxAvsnitt->setCurrentRow(avsnitt.size() - 1);
     EXPECT_GT(handbok->TextHandbok->verticalScrollBar()->value(), 0);
+    handbok->ListBoxAvsnitt->setCurrentRow(0);
+    EXPECT_EQ(handbok->TextHandbok->verticalScrollBar()->value(), 0);
 
     Atgard(hjalp, "Om Matvarda")->trigger();
     ASSERT_EQ(dialoger.Meddelanden.size(), 1);
