@@ -59,7 +59,8 @@ void TFormHandbok::VisaAvsnitt(int rad) {
     if (!avsnitt) return;
     QTextDocument* dokument = TextHandbok->document();
     const QTextBlock block = dokument->findBlockByNumber(avsnitt->data(Blockrad).toInt());
-    const qreal topp = dokument->documentLayout()->blockBoundingRect(block).top();
+    // With the document's margin above it, as the top of the text has.
+    const qreal topp = dokument->documentLayout()->blockBoundingRect(block).top() - dokument->documentMargin();
     TextHandbok->verticalScrollBar()->setValue(static_cast<int>(topp));
 }
 
