@@ -23,6 +23,7 @@ rot=$tmp/rot
 dpkg-deb -x "$deb" "$rot"
 
 [ "$("$rot/usr/bin/matvarda" --version)" = "Matvarda $version" ] || fel "--version ger inte $version"
+"$rot/usr/bin/matvarda-import" --help | grep -q '^  matvarda-import ny ' || fel "matvarda-import --help"
 
 # Started from a folder without tables and with no working folder yet: the
 # working folder is made from the unpacked data, then the report written.
