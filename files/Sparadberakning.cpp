@@ -139,10 +139,14 @@ bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, 
 bool HamtaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger) {
     const auto fil =
         dialoger.OppnaFil(QStringLiteral("Öppna beräkning"), t.Start.Berakningsmapp, QStringLiteral("matvarda|*.dbok"));
-    if (!fil) return false;
+    return fil && OppnaBerakning(t, tabeller, normer, dialoger, *fil);
+}
+
+bool OppnaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger,
+                    const QString& fil) {
     if (!NyBerakning(t.Dagbok, dialoger, [&] { return SparaBerakning(t, dialoger); })) return false;
     t.Rubrik = t.Behov.Normtext;
-    LasBerakning(t, tabeller, normer, dialoger, *fil);
+    LasBerakning(t, tabeller, normer, dialoger, fil);
     return true;
 }
 

@@ -593,6 +593,10 @@ void TForm1::Hmtaberkning1Click() {
     if (matvarda::HamtaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna)) RaknaOm();
 }
 
+void TForm1::OppnaBerakning(const QString& fil) {
+    if (matvarda::OppnaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, fil)) RaknaOm();
+}
+
 void TForm1::Sparadennamltidsomrecept1Click() { matvarda::SparaRecept(t_, omgivning_.Dialogerna); }
 
 void TForm1::Hmtaettrecept1Click() {

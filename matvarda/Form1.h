@@ -97,6 +97,8 @@ public:
     void KlistraInMaltid1Click();
     void NyBerakning1Click();
     void Hmtaberkning1Click();
+    // "Hämta beräkning" of a file named on the command line.
+    void OppnaBerakning(const QString& fil);
     // True when the calculation file was written.
     bool SparaBerkning1Click();
     void Hmtaettrecept1Click();
