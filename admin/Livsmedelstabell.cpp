@@ -93,8 +93,7 @@ std::optional<QVariant> LasCell(const QVariant& varde, Kolumnformat format) {
     return static_cast<double>(*tal);
 }
 
-TLivsmedelsmodell::TLivsmedelsmodell(QSqlDatabase databas, const QString& tabell) : QSqlTableModel(nullptr, databas) {
-    setTable(tabell);
+TLivsmedelsmodell::TLivsmedelsmodell(QSqlDatabase databas, const QString& tabell) : TTabellmodell(databas, tabell) {
     setEditStrategy(QSqlTableModel::OnRowChange);
     const QSqlRecord falt = record();
     kolumner_.fill(nullptr, falt.count());
@@ -116,9 +115,12 @@ QVector<int> TLivsmedelsmodell::VisadeKolumner() const {
 
 bool TLivsmedelsmodell::Ordna(Tabellordning ordning) {
     ordning_ = ordning;
-    if (select()) return true;
-    fel_ = lastError().text();
-    return false;
+    if (!select()) {
+        fel_ = lastError().text();
+        return false;
+    }
+    inlast_ = true;
+    return true;
 }
 
 QString TLivsmedelsmodell::orderByClause() const {

@@ -6,8 +6,8 @@
 
 #include "admin/Prislista.h"
 #include "platform/Tabell.h"
+#include "platform/Tabellmodell.h"
 
-#include <QSqlTableModel>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -37,7 +37,7 @@ enum class Tabellordning { Nummer, Alfabetisk };
 // is stored, so that a refused value is still there for the user to mend;
 // rows are stored only by SparaAndringar, which the window calls when the
 // user leaves a row or the window.
-class TLivsmedelsmodell : public QSqlTableModel {
+class TLivsmedelsmodell : public TTabellmodell {
 public:
     TLivsmedelsmodell(QSqlDatabase databas, const QString& tabell);
 
@@ -45,6 +45,8 @@ public:
     // first, as the read drops them.
     bool Ordna(Tabellordning ordning);
     Tabellordning Ordning() const { return ordning_; }
+    // The rows have been read (the model is empty until the first Ordna).
+    bool ArInlast() const { return inlast_; }
 
     // Stores every changed row; false, with Fel(), when a typed value is not
     // a number or the store refuses the row. The changes stay in the grid.
@@ -72,6 +74,7 @@ protected:
 private:
     QVector<const TTabellkolumn*> kolumner_;
     Tabellordning ordning_ = Tabellordning::Nummer;
+    bool inlast_ = false;
     QString fel_;
 };
 

@@ -82,10 +82,13 @@ protected:
     TLivsmedelsmodell* modell = nullptr;
 };
 
+// The rows are read when the window is first shown, in code order.
 TEST_F(FormTabTest, SkapandetFyllerListanAvslutarUppstartenOchVisarKodordning) {
     EXPECT_EQ(fyllningar, 1);
     EXPECT_FALSE(start.Uppstart);
     EXPECT_EQ(fonster->windowTitle(), "Näring per 100 gram");
+    EXPECT_EQ(modell->rowCount(), 0);
+    Visa();
     EXPECT_EQ(modell->index(0, 0).data().toString(), "1001");
     EXPECT_EQ(modell->index(modell->rowCount() - 1, 1).data().toString(), "RESERV");
     EXPECT_FALSE(fonster->SpeedButton1->isChecked());
