@@ -80,9 +80,20 @@ private:
 
 // A cell as shown: numbers with at most two decimals, or as stored.
 QString VisaCell(const QVariant& varde, Kolumnformat format);
-// The value to store for what was typed in a cell; nullopt when a number
-// column gets a text that TextTillTal cannot read. An empty cell is allowed.
-std::optional<QVariant> LasCell(const QVariant& varde, Kolumnformat format);
+// The largest size of a number typed into the table: far beyond any grams
+// or nutrient value, and far below what the whole numbers of a saved
+// calculation or a need's text can hold.
+constexpr double StorstaCelltal = 1e9;
+
+// What was typed in a cell, read for storing: a number column stores the
+// number exactly as typed ("12,3" is 12.3, not the single nearest it).
+struct TCellvarde {
+    QVariant Varde;
+    QString Fel;  // why the text is refused ("är inget tal"); empty when it can be stored
+};
+// A number column refuses a text that TextTillTal cannot read and a number
+// beyond StorstaCelltal either way; an empty cell is allowed.
+TCellvarde LasCell(const QVariant& varde, Kolumnformat format);
 
 // Every food whose name holds a "*" loses its first "*"; the count of
 // changed rows. All or nothing: a failing row leaves the table as it was.
