@@ -122,14 +122,17 @@ bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, 
     TBerakning& berakning = t.Dagbok.Berakning;
     for (const TFilrad& rad : innehall.Rader) {
         const auto hittat = livsmedel.constFind(rad.Kod);
-        TMaltidsrad& plats = berakning[rad.Dag][rad.Maltid][rad.Plats];
         if (hittat == livsmedel.cend()) {
             if (innehall.Aldre) dialoger.Meddelande(SaknasText(rad));
-        } else if (innehall.Aldre) {
-            FyllAldreRad(rad, *hittat, plats);
-        } else {
-            FyllRad(rad, *hittat, plats);
+            continue;
         }
+        // Slot 0 is never a food's: one found there would sit unseen in the meal.
+        if (rad.Plats == 0) continue;
+        TMaltidsrad& plats = berakning[rad.Dag][rad.Maltid][rad.Plats];
+        if (innehall.Aldre)
+            FyllAldreRad(rad, *hittat, plats);
+        else
+            FyllRad(rad, *hittat, plats);
     }
     t.Rubrik = fil + QStringLiteral("   ") + t.Behov.Normtext;
     if (!innehall.Aldre) t.Rubrik += QStringLiteral("  /") + innehall.Datum;
