@@ -1,7 +1,7 @@
+#include "admin/FormTab.h"
 #include "files/Sparadberakning.h"
 #include "matvarda/FormHandbok.h"
 #include "matvarda/FormProgram.h"
-#include "admin/FormTab.h"
 #include "matvarda/Version.h"
 #include "platform/QtTillganglighet.h"
 #include "platform/Tabell.h"
