@@ -138,9 +138,10 @@ void TFormTab::FormCreate() {
     }
 }
 
+// The rows are read when the window is first shown: the start has no use
+// for them, and a full read of the table takes as long as the rest of it.
 void TFormTab::KopplaGrid() {
     DBISAMTableLivs = new TLivsmedelsmodell(fodtab100_.Databas(), fodtab100_.Namn());
-    if (!DBISAMTableLivs->Ordna(Tabellordning::Nummer)) throw Fel(DBISAMTableLivs->Fel());
     DBISAMDBGrid1->setModel(DBISAMTableLivs);
     DBISAMDBGrid1->setItemDelegate(new TCelldelegat(*DBISAMTableLivs, DBISAMDBGrid1));
     connect(DBISAMDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFormTab::LamnaRad);
@@ -165,17 +166,19 @@ void TFormTab::SpeedButton2Click() { Ordna(Tabellordning::Alfabetisk); }
 
 // At most one order button is down: the one of the order shown, if any.
 void TFormTab::Ordna(Tabellordning ordning) {
-    if (DBISAMTableLivs && SparaRaden()) {
-        if (DBISAMTableLivs->Ordna(ordning)) {
-            nedtryckt_ = ordning;
-            Button2->setVisible(ordning == Tabellordning::Nummer);
-            DBISAMDBGrid1->setCurrentIndex(DBISAMTableLivs->index(0, DBISAMTableLivs->VisadeKolumner().value(0)));
-        } else {
-            omgivning_.Dialogerna.Meddelande(Tabellfelmeddelande(fodtab100_.Filsokvag(), Fel(DBISAMTableLivs->Fel())));
-        }
+    if (DBISAMTableLivs && SparaRaden() && LasRaderna(ordning)) {
+        nedtryckt_ = ordning;
+        Button2->setVisible(ordning == Tabellordning::Nummer);
+        DBISAMDBGrid1->setCurrentIndex(DBISAMTableLivs->index(0, DBISAMTableLivs->VisadeKolumner().value(0)));
     }
     SpeedButton1->setChecked(nedtryckt_ == Tabellordning::Nummer);
     SpeedButton2->setChecked(nedtryckt_ == Tabellordning::Alfabetisk);
+}
+
+bool TFormTab::LasRaderna(Tabellordning ordning) {
+    if (DBISAMTableLivs->Ordna(ordning)) return true;
+    omgivning_.Dialogerna.Meddelande(Tabellfelmeddelande(fodtab100_.Filsokvag(), Fel(DBISAMTableLivs->Fel())));
+    return false;
 }
 
 void TFormTab::Button1Click() {
@@ -229,6 +232,11 @@ bool TFormTab::eventFilter(QObject* objekt, QEvent* handelse) {
     return false;
 }
 
+void TFormTab::showEvent(QShowEvent* handelse) {
+    if (DBISAMTableLivs && !DBISAMTableLivs->ArInlast()) LasRaderna(DBISAMTableLivs->Ordning());
+    QWidget::showEvent(handelse);
+}
+
 void TFormTab::hideEvent(QHideEvent* handelse) {
     SparaRaden();
     QWidget::hideEvent(handelse);
@@ -250,7 +258,7 @@ bool TFormTab::SparaRaden() {
 }
 
 void TFormTab::LasOm() {
-    if (DBISAMTableLivs) DBISAMTableLivs->Ordna(DBISAMTableLivs->Ordning());
+    if (DBISAMTableLivs) LasRaderna(DBISAMTableLivs->Ordning());
 }
 
 void TFormTab::ButtonTaBortAsteriskClick() {

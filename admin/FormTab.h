@@ -55,6 +55,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* handelse) override;
+    void showEvent(QShowEvent* handelse) override;
     void hideEvent(QHideEvent* handelse) override;
 
 private:
@@ -63,6 +64,8 @@ private:
     void KopplaGrid();
     void OrdnaKolumner();
     void Ordna(Tabellordning ordning);
+    // Reads the rows in the order; false after a message.
+    bool LasRaderna(Tabellordning ordning);
     void LamnaRad(const QModelIndex& nu, const QModelIndex& forra);
     bool Last() const;
     // Reads the table again after a tool changed it behind the grid.

@@ -90,7 +90,10 @@ int Kor(const QStringList& arg) {
     }
     if (kommando == QLatin1String("visa") && arg.size() == 3) return Visa(arg[1], arg[2]);
     const bool bettOmHjalp = kommando == QLatin1String("--help") || kommando == QLatin1String("-h");
-    (bettOmHjalp ? Ut() : Felut()) << Hjalp;
+    // Named as it was called: matvarda_import in the build tree,
+    // matvarda-import installed.
+    (bettOmHjalp ? Ut() : Felut()) << QString::fromUtf8(Hjalp).replace(QStringLiteral("matvarda_import"),
+                                                                       QCoreApplication::applicationName());
     return bettOmHjalp ? 0 : 2;
 }
 

@@ -163,6 +163,7 @@ TTabellrad Livsmedelsrad(const TKallivsmedel& livsmedel, const THarledning& harl
 
 TImportresultat ByggLivsmedelstabeller(const TUtgava& utgava, const TLivsmedelsregler& regler, const QString& mapp) {
     TImportresultat resultat;
+    resultat.Varningar = utgava.Varningar;
     QVector<TTabellrad> rader;
     QSet<QString> upptagna;
     for (const TKallivsmedel& livsmedel : utgava.Livsmedel) {
@@ -198,6 +199,7 @@ TImportresultat UppdateraLivsmedelstabeller(const TUtgava& utgava, const TLivsme
     }
 
     TImportresultat resultat;
+    resultat.Varningar = utgava.Varningar;
     QVector<TTabellrad> nya100;
     QSet<QString> aterkomna;  // codes that come back from fodtab2005
     QSet<int> iUtgavan;

@@ -64,6 +64,14 @@ QLocale Systemtal() {
     return lokal;
 }
 
+// The cell's text is what the editor starts from, so it must read again:
+// digits without an exponent (a Swedish locale writes "1×10^-05") and "-",
+// not the locale's minus sign (−), which TextTillTal refuses.
+QString Celltal(double tal) {
+    const QLocale lokal = Systemtal();
+    return lokal.toString(tal, 'f', QLocale::FloatingPointShortest).replace(lokal.negativeSign(), QStringLiteral("-"));
+}
+
 bool ArTal(Kolumnformat format) { return format == Kolumnformat::Tal || format == Kolumnformat::TalSomLagrat; }
 
 }  // namespace
@@ -78,23 +86,22 @@ QString VisaCell(const QVariant& varde, Kolumnformat format) {
     // A typed value not yet stored is shown as typed.
     if (!ArTal(format) || varde.typeId() == QMetaType::QString) return varde.toString();
     const double tal = varde.toDouble();
-    if (format == Kolumnformat::TalSomLagrat) return Systemtal().toString(tal, 'g', QLocale::FloatingPointShortest);
-    return Systemtal().toString(std::round(tal * 100) / 100, 'g', QLocale::FloatingPointShortest);
+    return Celltal(format == Kolumnformat::TalSomLagrat ? tal : std::round(tal * 100) / 100);
 }
 
-std::optional<QVariant> LasCell(const QVariant& varde, Kolumnformat format) {
-    if (format == Kolumnformat::Text || varde.typeId() != QMetaType::QString) return varde;
+TCellvarde LasCell(const QVariant& varde, Kolumnformat format) {
+    if (format == Kolumnformat::Text || varde.typeId() != QMetaType::QString) return {varde, {}};
     const QString text = varde.toString();
-    if (text.trimmed().isEmpty()) return ArTal(format) ? QVariant() : QVariant(QString());
-    const auto tal = LasTal(text);
-    if (!tal) return std::nullopt;
+    if (text.trimmed().isEmpty()) return {ArTal(format) ? QVariant() : QVariant(QString()), {}};
+    const auto tal = LasDecimaltal(text);
+    if (!tal) return {{}, QStringLiteral("är inget tal")};
+    if (std::fabs(*tal) > StorstaCelltal) return {{}, QStringLiteral("är för stort")};
     // The price keeps the text as typed, as the meal grid writes it too.
-    if (format == Kolumnformat::TextSomTal) return text;
-    return static_cast<double>(*tal);
+    if (format == Kolumnformat::TextSomTal) return {text, {}};
+    return {*tal, {}};
 }
 
-TLivsmedelsmodell::TLivsmedelsmodell(QSqlDatabase databas, const QString& tabell) : QSqlTableModel(nullptr, databas) {
-    setTable(tabell);
+TLivsmedelsmodell::TLivsmedelsmodell(QSqlDatabase databas, const QString& tabell) : TTabellmodell(databas, tabell) {
     setEditStrategy(QSqlTableModel::OnRowChange);
     const QSqlRecord falt = record();
     kolumner_.fill(nullptr, falt.count());
@@ -116,9 +123,12 @@ QVector<int> TLivsmedelsmodell::VisadeKolumner() const {
 
 bool TLivsmedelsmodell::Ordna(Tabellordning ordning) {
     ordning_ = ordning;
-    if (select()) return true;
-    fel_ = lastError().text();
-    return false;
+    if (!select()) {
+        fel_ = lastError().text();
+        return false;
+    }
+    inlast_ = true;
+    return true;
 }
 
 QString TLivsmedelsmodell::orderByClause() const {
@@ -176,14 +186,15 @@ bool TLivsmedelsmodell::updateRowInTable(int rad, const QSqlRecord& varden) {
     for (int i = 0; i < lasta.count(); ++i) {
         const TTabellkolumn* kolumn = Kolumn(i);
         if (!lasta.isGenerated(i) || !kolumn) continue;
-        const auto varde = LasCell(lasta.value(i), kolumn->Format);
-        if (!varde) {
-            fel_ = QStringLiteral("Kan ej spara raden: \"%1\" i kolumnen %2 är inget tal.\n"
-                                  "Skriv ett tal, till exempel 12,5, eller töm rutan.")
-                       .arg(lasta.value(i).toString(), kolumn->Rubrik);
+        const TCellvarde varde = LasCell(lasta.value(i), kolumn->Format);
+        if (!varde.Fel.isEmpty()) {
+            fel_ = QStringLiteral("Kan ej spara raden: \"%1\" i kolumnen %2 %3.\n"
+                                  "Skriv ett tal mellan -1000000000 och 1000000000, till exempel 12,5, "
+                                  "eller töm rutan.")
+                       .arg(lasta.value(i).toString(), kolumn->Rubrik, varde.Fel);
             return false;
         }
-        lasta.setValue(i, *varde);
+        lasta.setValue(i, varde.Varde);
     }
     return QSqlTableModel::updateRowInTable(rad, lasta);
 }

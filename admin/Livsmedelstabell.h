@@ -6,8 +6,8 @@
 
 #include "admin/Prislista.h"
 #include "platform/Tabell.h"
+#include "platform/Tabellmodell.h"
 
-#include <QSqlTableModel>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -37,7 +37,7 @@ enum class Tabellordning { Nummer, Alfabetisk };
 // is stored, so that a refused value is still there for the user to mend;
 // rows are stored only by SparaAndringar, which the window calls when the
 // user leaves a row or the window.
-class TLivsmedelsmodell : public QSqlTableModel {
+class TLivsmedelsmodell : public TTabellmodell {
 public:
     TLivsmedelsmodell(QSqlDatabase databas, const QString& tabell);
 
@@ -45,6 +45,8 @@ public:
     // first, as the read drops them.
     bool Ordna(Tabellordning ordning);
     Tabellordning Ordning() const { return ordning_; }
+    // The rows have been read (the model is empty until the first Ordna).
+    bool ArInlast() const { return inlast_; }
 
     // Stores every changed row; false, with Fel(), when a typed value is not
     // a number or the store refuses the row. The changes stay in the grid.
@@ -72,14 +74,26 @@ protected:
 private:
     QVector<const TTabellkolumn*> kolumner_;
     Tabellordning ordning_ = Tabellordning::Nummer;
+    bool inlast_ = false;
     QString fel_;
 };
 
 // A cell as shown: numbers with at most two decimals, or as stored.
 QString VisaCell(const QVariant& varde, Kolumnformat format);
-// The value to store for what was typed in a cell; nullopt when a number
-// column gets a text that TextTillTal cannot read. An empty cell is allowed.
-std::optional<QVariant> LasCell(const QVariant& varde, Kolumnformat format);
+// The largest size of a number typed into the table: far beyond any grams
+// or nutrient value, and far below what the whole numbers of a saved
+// calculation or a need's text can hold.
+constexpr double StorstaCelltal = 1e9;
+
+// What was typed in a cell, read for storing: a number column stores the
+// number exactly as typed ("12,3" is 12.3, not the single nearest it).
+struct TCellvarde {
+    QVariant Varde;
+    QString Fel;  // why the text is refused ("är inget tal"); empty when it can be stored
+};
+// A number column refuses a text that TextTillTal cannot read and a number
+// beyond StorstaCelltal either way; an empty cell is allowed.
+TCellvarde LasCell(const QVariant& varde, Kolumnformat format);
 
 // Every food whose name holds a "*" loses its first "*"; the count of
 // changed rows. All or nothing: a failing row leaves the table as it was.

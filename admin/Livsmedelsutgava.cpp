@@ -2,6 +2,7 @@
 
 #include "platform/Textfil.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <cmath>
@@ -70,15 +71,48 @@ double LasTal(const QString& falt, const QString& plats) {
     return tal;
 }
 
-TKallivsmedel LasLivsmedel(const QStringList& falt, const TKolumner& k, const QString& plats) {
+// Signs and Greek letters the agency writes; other characters fall back on
+// their compatibility form ("₂" 2, "ﬁ" fi, "č" c).
+const QHash<char32_t, QString>& Ersattningar() {
+    static const QHash<char32_t, QString> tabell{
+        {U'≥', QStringLiteral(">=")}, {U'≤', QStringLiteral("<=")},   {U'≠', QStringLiteral("<>")},
+        {U'≈', QStringLiteral("~")},  {U'−', QStringLiteral("-")},    {U'→', QStringLiteral("->")},
+        {U'′', QStringLiteral("'")},  {U'″', QStringLiteral("\"")},  {U'α', QStringLiteral("alfa")},
+        {U'β', QStringLiteral("beta")}, {U'γ', QStringLiteral("gamma")}, {U'δ', QStringLiteral("delta")},
+        {U'ω', QStringLiteral("omega")}, {U'μ', QStringLiteral("µ")},
+    };
+    return tabell;
+}
+
+bool HarWindows1252Form(const QString& text) { return FranWindows1252(TillWindows1252(text)) == text; }
+
+// The compatibility form without its combining marks, when Windows-1252 has it.
+QString Kompatibilitetsform(const QString& tecken) {
+    QString form;
+    for (const QChar c : tecken.normalized(QString::NormalizationForm_KD))
+        if (c.category() != QChar::Mark_NonSpacing) form += c;
+    return !form.isEmpty() && HarWindows1252Form(form) ? form : QString();
+}
+
+// The names carry stray double and trailing blanks, and a few characters
+// without a Windows-1252 form.
+QString Tabelltext(const QString& falt, const QString& plats, QStringList& varningar) {
+    QString saknade;
+    const QString text = Windows1252Form(falt.simplified(), saknade);
+    if (!saknade.isEmpty())
+        varningar << QStringLiteral("%1: tecknen \"%2\" i \"%3\" finns inte i Windows-1252 och blir ?")
+                         .arg(plats, saknade, falt.simplified());
+    return text;
+}
+
+TKallivsmedel LasLivsmedel(const QStringList& falt, const TKolumner& k, const QString& plats, QStringList& varningar) {
     TKallivsmedel livsmedel;
     bool ok = false;
     livsmedel.Nummer = falt[k.Nummer].trimmed().toInt(&ok);
     if (!ok || livsmedel.Nummer <= 0)
         throw Fel(QStringLiteral("%1: ogiltigt livsmedelsnummer \"%2\"").arg(plats, falt[k.Nummer]));
-    // The agency's names carry stray double and trailing blanks.
-    livsmedel.Namn = falt[k.Namn].simplified();
-    livsmedel.Gruppering = falt[k.Gruppering].simplified();
+    livsmedel.Namn = Tabelltext(falt[k.Namn], plats, varningar);
+    livsmedel.Gruppering = Tabelltext(falt[k.Gruppering], plats, varningar);
     if (livsmedel.Namn.isEmpty()) throw Fel(QStringLiteral("%1: namnet saknas").arg(plats));
     livsmedel.Avfall = LasTal(falt[k.Avfall], plats);
     for (int i = 0; i < AntalNaringsamnen; ++i)
@@ -95,6 +129,24 @@ QString LasVersion(const QString& titelrad) {
 }  // namespace
 
 const std::array<const char*, AntalNaringsamnen>& Kallkolumner() { return KallkolumnerTabell; }
+
+QString Windows1252Form(const QString& text, QString& saknade) {
+    QString ut;
+    for (const char32_t kod : text.toUcs4()) {
+        const QString tecken = QString::fromUcs4(&kod, 1);
+        if (HarWindows1252Form(tecken)) {
+            ut += tecken;
+        } else if (const auto ersattning = Ersattningar().constFind(kod); ersattning != Ersattningar().cend()) {
+            ut += *ersattning;
+        } else if (const QString form = Kompatibilitetsform(tecken); !form.isEmpty()) {
+            ut += form;
+        } else {
+            ut += '?';
+            saknade += tecken;
+        }
+    }
+    return ut;
+}
 
 TUtgava TolkaUtgava(const QByteArray& innehall, const QString& filnamn) {
     QString text = QString::fromUtf8(innehall);
@@ -115,7 +167,7 @@ TUtgava TolkaUtgava(const QByteArray& innehall, const QString& filnamn) {
         const QStringList falt = rader[i].split(';');
         if (falt.size() != rubriker.size())
             throw Fel(QStringLiteral("%1: %2 fält, rubrikraden har %3").arg(plats).arg(falt.size()).arg(rubriker.size()));
-        TKallivsmedel livsmedel = LasLivsmedel(falt, kolumner, plats);
+        TKallivsmedel livsmedel = LasLivsmedel(falt, kolumner, plats, utgava.Varningar);
         if (nummer.contains(livsmedel.Nummer))
             throw Fel(QStringLiteral("%1: livsmedelsnummer %2 finns redan").arg(plats).arg(livsmedel.Nummer));
         nummer.insert(livsmedel.Nummer);

@@ -8,6 +8,7 @@
 #include "platform/Fel.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace matvarda {
@@ -23,7 +24,15 @@ struct TKallivsmedel {
 struct TUtgava {
     QString Version;  // "2022-05-24"
     QVector<TKallivsmedel> Livsmedel;
+    QStringList Varningar;  // characters of names and groups that Windows-1252 has no form for
 };
+
+// The text in characters that Windows-1252 has, the character set of the
+// tables and of their text export, so that the export gives every name back:
+// "≥" becomes ">=", "β" "beta", a letter with a mark Windows-1252 lacks its
+// plain letter ("č" c). A character without such a form becomes "?" and is
+// added to `saknade`.
+QString Windows1252Form(const QString& text, QString& saknade);
 
 TUtgava LasUtgava(const QString& fil);
 TUtgava TolkaUtgava(const QByteArray& innehall, const QString& filnamn);

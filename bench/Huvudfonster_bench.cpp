@@ -5,6 +5,7 @@
 #include "matvarda/FormProgram.h"
 #include "matvarda/Livsmedelsval.h"
 #include "matvarda/Maltidsrader.h"
+#include "matvarda/Synonymer.h"
 #include "platform/SkriptadeDialoger.h"
 
 #include <QCoreApplication>
@@ -41,13 +42,14 @@ void SokPaNamn_FullTable(benchmark::State& state) {
 }
 BENCHMARK(SokPaNamn_FullTable)->Unit(benchmark::kMicrosecond);
 
-// One keystroke of the type-ahead: the third letter of a word.
+// One keystroke of the type-ahead: the third letter of a word, which also
+// begins a synonym ("ostkrokar").
 void Typfilter_FullTable(benchmark::State& state) {
     bench::TLevereradMapp mapp;
     TLivsmedelstabeller tabeller;
     TLivsmedelskatalog katalog;
     OppnaLivsmedelstabeller(mapp.Sokvag(), tabeller, katalog);
-    const TTypfilterindex index = ByggTypfilterindex(katalog);
+    const TTypfilterindex index = ByggTypfilterindex(katalog, InbyggdaSynonymer());
     for (auto _ : state) {
         auto listor = Typfilter(index, QStringLiteral("ost"), false);
         benchmark::DoNotOptimize(listor.Namn.size());

@@ -69,7 +69,7 @@ QByteArray DosTillWindows(QByteArray rad) {
     return rad;
 }
 
-std::optional<float> LasTal(const QString& text) {
+std::optional<double> LasDecimaltal(const QString& text) {
     qsizetype start = 0;
     while (start < text.size() && text[start] == ' ') ++start;
     QString tal = text.mid(start);
@@ -82,9 +82,15 @@ std::optional<float> LasTal(const QString& text) {
             return std::nullopt;
     bool ok = false;
     const double varde = tal.toDouble(&ok);
+    if (!ok || !std::isfinite(varde)) return std::nullopt;
+    return varde;
+}
+
+std::optional<float> LasTal(const QString& text) {
+    const auto varde = LasDecimaltal(text);
     // A number beyond the range of a single is as unreadable as letters.
-    if (!ok || std::fabs(varde) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(varde);
+    if (!varde || std::fabs(*varde) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*varde);
 }
 
 float TextTillTal(const QString& text) { return LasTal(text).value_or(0.0f); }

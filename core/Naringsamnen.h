@@ -45,6 +45,9 @@ float TextTillTal(const QString& text);
 // The same reading, with nullopt where TextTillTal gives 0 for an unreadable
 // text: for a field that must refuse what it cannot read.
 std::optional<float> LasTal(const QString& text);
+// The same reading without the rounding to single precision: "12,3" is
+// 12.3 as near as a double holds it, for a value stored as typed.
+std::optional<double> LasDecimaltal(const QString& text);
 
 // A number with fixed decimals, the system's decimal separator and no
 // thousands separator, as the meal grid and the price line show them.

@@ -30,7 +30,8 @@ struct TBerakningsfil {
     // The legacy layout: codes and grams of slots 0..29, no header.
     bool Aldre = false;
     QString Datum;  // line 2 of the current layout
-    // The rows that name a food (code other than "0"), in file order.
+    // The rows that name a food (code other than "0"), in file order; in the
+    // legacy layout slot 0 too.
     std::vector<TFilrad> Rader;
 };
 

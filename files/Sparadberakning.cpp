@@ -122,14 +122,17 @@ bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, 
     TBerakning& berakning = t.Dagbok.Berakning;
     for (const TFilrad& rad : innehall.Rader) {
         const auto hittat = livsmedel.constFind(rad.Kod);
-        TMaltidsrad& plats = berakning[rad.Dag][rad.Maltid][rad.Plats];
         if (hittat == livsmedel.cend()) {
             if (innehall.Aldre) dialoger.Meddelande(SaknasText(rad));
-        } else if (innehall.Aldre) {
-            FyllAldreRad(rad, *hittat, plats);
-        } else {
-            FyllRad(rad, *hittat, plats);
+            continue;
         }
+        // Slot 0 is never a food's: one found there would sit unseen in the meal.
+        if (rad.Plats == 0) continue;
+        TMaltidsrad& plats = berakning[rad.Dag][rad.Maltid][rad.Plats];
+        if (innehall.Aldre)
+            FyllAldreRad(rad, *hittat, plats);
+        else
+            FyllRad(rad, *hittat, plats);
     }
     t.Rubrik = fil + QStringLiteral("   ") + t.Behov.Normtext;
     if (!innehall.Aldre) t.Rubrik += QStringLiteral("  /") + innehall.Datum;
@@ -139,10 +142,14 @@ bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, 
 bool HamtaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger) {
     const auto fil =
         dialoger.OppnaFil(QStringLiteral("Öppna beräkning"), t.Start.Berakningsmapp, QStringLiteral("matvarda|*.dbok"));
-    if (!fil) return false;
+    return fil && OppnaBerakning(t, tabeller, normer, dialoger, *fil);
+}
+
+bool OppnaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger,
+                    const QString& fil) {
     if (!NyBerakning(t.Dagbok, dialoger, [&] { return SparaBerakning(t, dialoger); })) return false;
     t.Rubrik = t.Behov.Normtext;
-    LasBerakning(t, tabeller, normer, dialoger, *fil);
+    LasBerakning(t, tabeller, normer, dialoger, fil);
     return true;
 }
 

@@ -27,6 +27,11 @@ bool SkrivBerakning(TTillstand& t, Dialoger& dialoger, const QString& namn, cons
 // recalculates and refreshes.
 bool HamtaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger);
 
+// The opening of "Hämta beräkning" without its dialog, for a calculation
+// named on the command line: the reset, then the reading.
+bool OppnaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger,
+                    const QString& fil);
+
 // Reads the companions and the calculation file into the reset diary and
 // sets the caption; an activity-based need is computed again from the
 // saved activities with the norm table. False, after "Kan ej öppna

@@ -99,6 +99,15 @@ QMimeData* TLivsmedelslistbox::mimeData(const QList<QListWidgetItem*>& rader) co
     return data;
 }
 
+// Enter adds the selected food, as "OK" does.
+void TLivsmedelslistbox::keyPressEvent(QKeyEvent* handelse) {
+    if (handelse->key() == Qt::Key_Return || handelse->key() == Qt::Key_Enter) {
+        emit EnterTryckt();
+        return;
+    }
+    QListWidget::keyPressEvent(handelse);
+}
+
 TMaltidsgrid::TMaltidsgrid(QWidget* foralder) : QTableWidget(SistaPlats, AntalKolumner, foralder) {
     setHorizontalHeaderLabels({QStringLiteral("Livsmedel"), QStringLiteral("Antal"), QStringLiteral("Enhet"),
                                QStringLiteral("Gram"), QStringLiteral("kr/kg")});
@@ -169,7 +178,7 @@ TForm1::TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning 
     t_.Start = TStartlage{};
     LasInitdir(omgivning_.Arbetsmapp, t_.Start);
     OppnaLivsmedelstabeller(t_.Start.Tabellmapp, tabeller_, t_.Livsmedel);
-    typfilterindex_ = ByggTypfilterindex(t_.Livsmedel);
+    typfilterindex_ = ByggTypfilterindex(t_.Livsmedel, InbyggdaSynonymer());
     ComboBoxSLVgrupp->addItems(t_.Livsmedel.Grupplista);
     ComboBoxSLVgrupp->setCurrentIndex(-1);
     t_.Dagbok.Maltidsnamn = Maltidsnamnen[0];
@@ -317,7 +326,8 @@ QWidget* TForm1::SkapaLivsmedelsdel() {
     ListBoxLivs->setDragEnabled(true);
     ListBoxLivs->setDragDropMode(QAbstractItemView::DragOnly);
     ListBoxLivs->setUniformItemSizes(true);
-    connect(ListBoxLivs, &QListWidget::itemDoubleClicked, this, [this] { LaggTillLivsmedel(0, false); });
+    connect(ListBoxLivs, &QListWidget::itemDoubleClicked, this, &TForm1::LaggTillValtLivsmedel);
+    connect(ListBoxLivs, &TLivsmedelslistbox::EnterTryckt, this, &TForm1::LaggTillFranTangentbordet);
     EditTypfilter = new TTypfilterfalt(ListBoxLivs, del);
     connect(EditTypfilter, &QLineEdit::textEdited, this, &TForm1::EditTypfilterChange);
     connect(EditTypfilter, &QLineEdit::returnPressed, this, &TForm1::LaggTillFranTangentbordet);
@@ -326,7 +336,7 @@ QWidget* TForm1::SkapaLivsmedelsdel() {
     lodrat->addWidget(ListBoxLivs, 1);
 
     ButtonOk = Knapp(QStringLiteral("OK"), del);
-    connect(ButtonOk, &QPushButton::clicked, this, [this] { LaggTillLivsmedel(0, false); });
+    connect(ButtonOk, &QPushButton::clicked, this, &TForm1::LaggTillValtLivsmedel);
     lodrat->addWidget(ButtonOk);
     return del;
 }
@@ -695,6 +705,10 @@ bool TForm1::SparaBerkning1Click() {
 
 void TForm1::Hmtaberkning1Click() {
     if (matvarda::HamtaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna)) RaknaOm();
+}
+
+void TForm1::OppnaBerakning(const QString& fil) {
+    if (matvarda::OppnaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, fil)) RaknaOm();
 }
 
 void TForm1::Sparadennamltidsomrecept1Click() { matvarda::SparaRecept(t_, omgivning_.Dialogerna); }

@@ -36,8 +36,12 @@ public:
     // would no longer match them.
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
 
+signals:
+    void EnterTryckt();
+
 protected:
     QMimeData* mimeData(const QList<QListWidgetItem*>& rader) const override;
+    void keyPressEvent(QKeyEvent* handelse) override;
 };
 
 // The meal grid: rows 0..28 of the widget are slots 1..29 of the meal.
@@ -78,6 +82,8 @@ public:
     void EditTypfilterEscape();
     // Adds the selected food of the list; rad 0 means the first empty slot.
     bool LaggTillLivsmedel(int rad, bool infoga);
+    // Double click and "OK": the first empty slot.
+    void LaggTillValtLivsmedel() { LaggTillLivsmedel(0, false); }
     void StringGridMaltidKeyPress(int rad, int kolumn, const QString& text);
     void StringGridMaltidHogerklick(const QPoint& punkt);
     void ListBoxViktenClick(int rad);
@@ -94,6 +100,8 @@ public:
     void KlistraInMaltid1Click();
     void NyBerakning1Click();
     void Hmtaberkning1Click();
+    // "Hämta beräkning" of a file named on the command line.
+    void OppnaBerakning(const QString& fil);
     // True when the calculation file was written.
     bool SparaBerkning1Click();
     void Hmtaettrecept1Click();

@@ -13,6 +13,7 @@
 #include "calc/RaknaOm.h"
 #include "core/Bildgrupper.h"
 #include "matvarda/Form1.h"
+#include "matvarda/FormHandbok.h"
 #include "matvarda/Start.h"
 #include "need/FormAktiv.h"
 #include "need/FormAktskapa.h"
@@ -65,6 +66,10 @@ void SkapaMeny(TProgram& p) {
     rad->addAction(QStringLiteral("Livsmedelstabell"), f, [&p] { Visa(p.FormTab); });
     rad->addAction(QStringLiteral("MatTips"), f, [&p] { p.FormTips->MatTips1Click(); });
     rad->addAction(QStringLiteral("Copyright"), f, [&p] { p.Dialogerna.Meddelande(Omtext(p.Arbetsmapp)); });
+
+    QMenu* hjalp = rad->addMenu(QStringLiteral("Hjälp"));
+    hjalp->addAction(QStringLiteral("Handbok"), f, [&p] { Visa(p.FormHandbok); });
+    hjalp->addAction(QStringLiteral("Om Matvarda"), f, [&p] { p.Dialogerna.Meddelande(OmMatvarda(p.Arbetsmapp)); });
 }
 
 void KopplaKnappar(TProgram& p) {
@@ -89,7 +94,7 @@ void OrdnaTangentbordet(TProgram& p) {
     for (QWidget* fonster : std::initializer_list<QWidget*>{
              p.FormNorm, p.Formnvval, p.FormTab, p.FormAktskapa, p.FormAktiv, p.FormTips, p.FormInfotext,
              p.FormToppen, p.FormUt, p.FormUtskriftsval2, p.FormForhandsvisning, p.FormLivsmedelsgrupper, p.FormInst,
-             p.FormSalt, p.FormGramTotal, p.Formsiffror}) {
+             p.FormSalt, p.FormGramTotal, p.Formsiffror, p.FormHandbok}) {
         GeSnabbtangenter(fonster);
         StangMedEscape(fonster);
     }
@@ -170,6 +175,8 @@ void SkapaFonstren(TProgram& program) {
         if (s->isVisible()) s->FyllSiffror();
     });
 
+    program.FormHandbok = new TFormHandbok(f);
+
     SkapaMeny(program);
     KopplaKnappar(program);
     NamngeKnappar(f);
@@ -177,6 +184,11 @@ void SkapaFonstren(TProgram& program) {
     // The norm window named the need; without a recalculation during the
     // start the caption shows it from here.
     f->VisaRubrik();
+}
+
+void VisaProgrammet(TProgram& program, const QString& berakning) {
+    program.Form1->show();
+    if (!berakning.isEmpty()) program.Form1->OppnaBerakning(berakning);
 }
 
 }  // namespace matvarda

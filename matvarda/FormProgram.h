@@ -33,6 +33,7 @@ class TFormInst;
 class TFormSalt;
 class TFormGramTotal;
 class TFormsiffror;
+class TFormHandbok;
 
 struct TProgram {
     TProgram(QString arbetsmapp, Dialoger& dialoger);
@@ -67,11 +68,17 @@ struct TProgram {
     TFormSalt* FormSalt = nullptr;
     TFormGramTotal* FormGramTotal = nullptr;
     TFormsiffror* Formsiffror = nullptr;
+    TFormHandbok* FormHandbok = nullptr;
 };
 
 // Creates the windows in their order, each running its start-up work before
 // the next is created, then the menu. Throws Fel when the start cannot
 // go on.
 void SkapaFonstren(TProgram& program);
+
+// Shows the main window and opens the calculation named on the command line
+// (none when empty) as "Hämta beräkning" does, once every window exists, so
+// that the need set during the start does not replace the opened one.
+void VisaProgrammet(TProgram& program, const QString& berakning);
 
 }  // namespace matvarda

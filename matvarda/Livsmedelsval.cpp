@@ -1,6 +1,7 @@
 #include "matvarda/Livsmedelsval.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace matvarda {
 namespace {
@@ -46,6 +47,75 @@ QString Sokform(const QString& text) {
     for (const QChar c : nfc)
         if (c.category() != QChar::Mark_NonSpacing) sokform += Grundbokstav(c);
     return sokform;
+}
+
+// The first two letters of a text as one key; the second is 0 when the text
+// has one letter.
+char32_t Ordnyckel(QStringView text) {
+    return (char32_t{text[0].unicode()} << 16) | (text.size() > 1 ? text[1].unicode() : 0u);
+}
+
+// A word begins at the start of the name and after every character that is
+// neither a letter nor a digit.
+void LaggTillOrdborjan(TTypfilterindex& index, int rad) {
+    const QString& namn = index.Rader[rad].Sokform;
+    for (int i = 0; i < namn.size(); ++i) {
+        if (i > 0 && namn[i - 1].isLetterOrNumber()) continue;
+        index.Ordborjan[Ordnyckel(QStringView(namn).mid(i))].push_back({rad, i});
+    }
+}
+
+// The rows, rising and once each, where a word of the name begins with the
+// word. A word of one letter looks in every key that begins with it.
+std::vector<int> RaderDarOrdBorjarMed(const TTypfilterindex& index, const QString& ord) {
+    const char32_t nyckel = Ordnyckel(ord);
+    const auto forsta = index.Ordborjan.lower_bound(nyckel);
+    const auto slut = index.Ordborjan.upper_bound(ord.size() > 1 ? nyckel : nyckel | 0xFFFF);
+    std::vector<int> rader;
+    for (auto platser = forsta; platser != slut; ++platser)
+        for (const TOrdplats& p : platser->second)
+            if (QStringView(index.Rader[p.Rad].Sokform).mid(p.Plats).startsWith(ord)) rader.push_back(p.Rad);
+    std::sort(rader.begin(), rader.end());
+    rader.erase(std::unique(rader.begin(), rader.end()), rader.end());
+    return rader;
+}
+
+std::vector<int> Snitt(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> snitt;
+    std::set_intersection(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(snitt));
+    return snitt;
+}
+
+std::vector<int> Forening(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> forening;
+    std::set_union(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(forening));
+    return forening;
+}
+
+// One flag per row of the index: reached by a synonym that begins with the
+// word. Empty when no synonym begins with it.
+std::vector<char> NaddaViaSynonym(const TTypfilterindex& index, const QString& ord) {
+    std::vector<char> nadda;
+    for (const TTypsynonym& synonym : index.Synonymer) {
+        if (!synonym.Sokform.startsWith(ord)) continue;
+        nadda.resize(index.Rader.size(), 0);
+        for (const int rad : synonym.Rader) nadda[rad] = 1;
+    }
+    return nadda;
+}
+
+// Where row i goes in the type-ahead's list: 0 when its name begins with the
+// first word, 1 when a synonym of a word reaches it, 2 when it holds every
+// word; -1 leaves it out (a word neither in the name nor reaching it).
+int Del(const TTyprad& rad, int i, const QStringList& ord, const std::vector<std::vector<char>>& viaSynonym) {
+    bool synonym = false;
+    for (qsizetype k = 0; k < ord.size(); ++k) {
+        const bool nadd = !viaSynonym[k].empty() && viaSynonym[k][i];
+        if (!nadd && !rad.Sokform.contains(ord[k])) return -1;
+        synonym = synonym || nadd;
+    }
+    if (rad.Sokform.startsWith(ord.value(0))) return 0;
+    return synonym ? 1 : 2;
 }
 
 template <typename Villkor>
@@ -94,25 +164,49 @@ TLivsmedelslistor SokPaNamn(const TLivsmedelskatalog& katalog, const QString& or
     return borjar;
 }
 
-TTypfilterindex ByggTypfilterindex(const TLivsmedelskatalog& katalog) {
+TTypfilterindex ByggTypfilterindex(const TLivsmedelskatalog& katalog, const TSynonymer& synonymer) {
     TTypfilterindex index;
     index.Rader.reserve(katalog.Livsmedelslista.size());
-    for (const TLivsmedelspost& post : katalog.Livsmedelslista)
-        if (!ArReservrad(post))
-            index.Rader.push_back({Sokform(post.Livsmedel), post.Livsmedel, Nyckel(post), UtanforRavarugrupperna(post)});
+    for (const TLivsmedelspost& post : katalog.Livsmedelslista) {
+        if (ArReservrad(post)) continue;
+        index.Rader.push_back({Sokform(post.Livsmedel), post.Livsmedel, Nyckel(post), UtanforRavarugrupperna(post)});
+        LaggTillOrdborjan(index, static_cast<int>(index.Rader.size()) - 1);
+    }
+    for (const TSynonym& synonym : synonymer) {
+        TTypsynonym s{Sokform(synonym.Ord), {}};
+        for (const QString& alternativ : synonym.Alternativ)
+            s.Rader = Forening(s.Rader, RaderMedOrden(index, alternativ));
+        index.Synonymer.push_back(std::move(s));
+    }
     return index;
+}
+
+std::vector<int> RaderMedOrden(const TTypfilterindex& index, const QString& text) {
+    const QStringList ord = Sokform(text).split(u' ', Qt::SkipEmptyParts);
+    if (ord.isEmpty()) return {};
+    std::vector<int> rader = RaderDarOrdBorjarMed(index, ord[0]);
+    for (qsizetype k = 1; k < ord.size(); ++k) rader = Snitt(rader, RaderDarOrdBorjarMed(index, ord[k]));
+    return rader;
 }
 
 TLivsmedelslistor Typfilter(const TTypfilterindex& index, const QString& text, bool filtrera) {
     const QStringList ord = Sokform(text).split(u' ', Qt::SkipEmptyParts);
-    TLivsmedelslistor listor;
-    for (const TTyprad& rad : index.Rader) {
+    std::vector<std::vector<char>> viaSynonym;
+    for (const QString& o : ord) viaSynonym.push_back(NaddaViaSynonym(index, o));
+    TLivsmedelslistor delar[3];
+    for (int i = 0; i < static_cast<int>(index.Rader.size()); ++i) {
+        const TTyprad& rad = index.Rader[i];
         if (filtrera && rad.UtanforRavarugrupperna) continue;
-        if (!std::all_of(ord.cbegin(), ord.cend(), [&](const QString& o) { return rad.Sokform.contains(o); })) continue;
-        listor.Namn << rad.Namn;
-        listor.Nycklar << rad.Nyckel;
+        const int del = Del(rad, i, ord, viaSynonym);
+        if (del < 0) continue;
+        delar[del].Namn << rad.Namn;
+        delar[del].Nycklar << rad.Nyckel;
     }
-    return listor;
+    for (int del = 1; del < 3; ++del) {
+        delar[0].Namn += delar[del].Namn;
+        delar[0].Nycklar += delar[del].Nycklar;
+    }
+    return delar[0];
 }
 
 QString KodAvNyckel(const QString& nyckel) { return nyckel.section(';', 0, 0); }

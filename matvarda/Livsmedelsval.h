@@ -4,8 +4,10 @@
 // Every fill scans the in-memory food list; the table is not touched.
 
 #include "core/Livsmedel.h"
+#include "matvarda/Synonymer.h"
 
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace matvarda {
@@ -33,16 +35,39 @@ struct TTyprad {
     bool UtanforRavarugrupperna = false;
 };
 
-// The food list prepared for the type-ahead when the list is built, so a
-// keystroke only compares and copies: every food but the placeholder rows,
-// in list order (name order).
-struct TTypfilterindex {
-    std::vector<TTyprad> Rader;
+// A name the type-ahead knows besides the foods' own, folded, with the
+// foods it reaches (positions in the index's rows, rising).
+struct TTypsynonym {
+    QString Sokform;
+    std::vector<int> Rader;
 };
 
-TTypfilterindex ByggTypfilterindex(const TLivsmedelskatalog& katalog);
-// The foods whose names hold every word of the text, in any order; case and
-// accents are ignored, but å, ä and ö are letters of their own.
+// A place in a folded name where a word begins.
+struct TOrdplats {
+    int Rad;
+    int Plats;
+};
+
+// The food list prepared for the type-ahead when the list is built, so a
+// keystroke only compares and copies: every food but the placeholder rows,
+// in list order (name order), and the synonyms with the foods they reach.
+// The word beginnings, by their first two letters, let a synonym's words be
+// looked up without scanning every name.
+struct TTypfilterindex {
+    std::vector<TTyprad> Rader;
+    std::vector<TTypsynonym> Synonymer;
+    std::map<char32_t, std::vector<TOrdplats>> Ordborjan;
+};
+
+TTypfilterindex ByggTypfilterindex(const TLivsmedelskatalog& katalog, const TSynonymer& synonymer = {});
+// The rows whose names have every word of the text at the beginning of one
+// of their words ("läsk" is in "Läsk cola", not in "Fläskfilé").
+std::vector<int> RaderMedOrden(const TTypfilterindex& index, const QString& text);
+// The foods whose names hold every word of the text, in any order, or that a
+// synonym beginning with the word reaches; case and accents are ignored, but
+// å, ä and ö are letters of their own. First the names that begin with the
+// first word, then those a synonym reaches, then the rest; each part in list
+// order.
 TLivsmedelslistor Typfilter(const TTypfilterindex& index, const QString& text, bool filtrera);
 
 // The code of a companion line: the text before its first ";".

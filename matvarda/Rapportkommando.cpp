@@ -4,6 +4,7 @@
 #include "calc/RaknaOm.h"
 #include "platform/Fel.h"
 #include "files/Sparadberakning.h"
+#include "matvarda/Arbetsmapp.h"
 #include "matvarda/Start.h"
 #include "need/Aktivitetskatalog.h"
 #include "need/Norm.h"
@@ -122,9 +123,15 @@ bool KorEn(const TRapportkommando& k, TArbetsmapp& mapp, const TUtfil& utfil, QT
     return true;
 }
 
+QString Arbetsmappen(const TRapportmappar& m) {
+    if (QFileInfo::exists(QDir(m.Startmapp).filePath(QStringLiteral("fodtab100.db")))) return m.Startmapp;
+    FyllArbetsmapp(m.Leveransmapp, m.Arbetsmapp);
+    return m.Arbetsmapp;
+}
+
 }  // namespace
 
-int KorRapport(const QStringList& argument, const QString& arbetsmapp, QTextStream& ut, QTextStream& fel) {
+int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextStream& ut, QTextStream& fel) {
     const TRapportargument tolkat = LasRapportargument(argument);
     if (!tolkat.Fel.isEmpty()) {
         fel << tolkat.Fel << QStringLiteral("\nSe matvarda rapport --help.\n");
@@ -139,7 +146,7 @@ int KorRapport(const QStringList& argument, const QString& arbetsmapp, QTextStre
     if (!filer) return 2;
     std::unique_ptr<TArbetsmapp> mapp;
     try {
-        mapp = std::make_unique<TArbetsmapp>(arbetsmapp, fel);
+        mapp = std::make_unique<TArbetsmapp>(Arbetsmappen(mappar), fel);
     } catch (const Fel& f) {
         fel << f.Meddelande() << '\n';
         return 2;

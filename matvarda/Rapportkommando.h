@@ -11,12 +11,22 @@ class QTextStream;
 
 namespace matvarda {
 
-// The arguments after "rapport". `ut` names each report written, `fel`
-// says what failed. Returns the exit status: 0 when every report was
+// The folders of a report: the folder it was started in, and the program's
+// working folder with the delivered files that fill it.
+struct TRapportmappar {
+    QString Startmapp;
+    QString Arbetsmapp;
+    QString Leveransmapp;
+};
+
+// The arguments after "rapport". A start folder that holds a food table of
+// its own (fodtab100.db) is the working folder, for batch work in a folder of
+// its own; otherwise the program's working folder is, filled as at the
+// program's start. `ut` names each report written, `fel` says what failed. Returns the exit status: 0 when every report was
 // written, 1 when a calculation could not be read or its report written
 // (the others still are), 2 for wrong arguments or a working folder the
 // program cannot start in.
-int KorRapport(const QStringList& argument, const QString& arbetsmapp, QTextStream& ut, QTextStream& fel);
+int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextStream& ut, QTextStream& fel);
 
 // Without a display the reports are painted on Qt's offscreen platform;
 // set before the application is made.

@@ -1,5 +1,6 @@
 #include "matvarda/Start.h"
 
+#include "matvarda/Version.h"
 #include "platform/Textfil.h"
 
 #include <QDir>
@@ -16,15 +17,36 @@ void LasInitdir(const QString& arbetsmapp, TStartlage& start) {
     if (rader->size() >= 2) start.Tabellmapp = mapp.filePath(rader->at(1));
 }
 
-QString Omtext(const QString& arbetsmapp) {
+namespace {
+
+// The line of the delivered kalla.txt that names the source of the food data.
+QString Kallrad(const QString& arbetsmapp) {
     QString kalla = QStringLiteral("Källan till näringsvärdena står i kalla.txt, som saknas i arbetsmappen.");
     if (const auto rader = LasTextrader(QDir(arbetsmapp).filePath(QStringLiteral("kalla.txt")))) {
         for (const QString& rad : *rader)
             if (rad.startsWith(QStringLiteral("Källa:"))) kalla = QStringLiteral("Näringsvärden: ") + rad;
     }
+    return kalla;
+}
+
+}  // namespace
+
+QString Omtext(const QString& arbetsmapp) {
     return QStringLiteral("Matvarda - kostberäkning\n\n%1\n"
                           "Enheter, vikter och priser är programmets egna uppskattningar.")
-        .arg(kalla);
+        .arg(Kallrad(arbetsmapp));
+}
+
+QString OmMatvarda(const QString& arbetsmapp) {
+    return QStringLiteral("Matvarda %1\n"
+                          "Kostberäkning: vad du äter jämfört med ditt dagsbehov av energi och näringsämnen.\n\n"
+                          "%2\n"
+                          "Enheter, vikter och priser är programmets egna uppskattningar.\n\n"
+                          "Licens: GNU General Public License, version 3 eller senare (GPL-3.0-or-later).\n"
+                          "Matvarda är fri programvara: du får sprida och ändra den enligt licensen.\n"
+                          "Programmet levereras utan garanti. Licensens text: "
+                          "https://www.gnu.org/licenses/gpl-3.0.html")
+        .arg(QLatin1String(Version), Kallrad(arbetsmapp));
 }
 
 }  // namespace matvarda

@@ -12,4 +12,7 @@ void LasInitdir(const QString& arbetsmapp, TStartlage& start);
 // The About text; the source of the food data is the delivered kalla.txt's.
 QString Omtext(const QString& arbetsmapp);
 
+// "Om Matvarda": the version, the source of the food data and the licence.
+QString OmMatvarda(const QString& arbetsmapp);
+
 }  // namespace matvarda

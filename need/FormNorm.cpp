@@ -2,6 +2,7 @@
 
 #include "core/Losenord.h"
 #include "need/Norm.h"
+#include "platform/Tabellmodell.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -145,12 +145,10 @@ void TFormNorm::FormCreate() {
 void TFormNorm::VisaNorm() { rubrik_ = behov_.Normtext; }
 
 void TFormNorm::KopplaGrid() {
-    DBISAMTableNorm = new QSqlTableModel(nullptr, normer_.Databas());
-    DBISAMTableNorm->setTable(normer_.Namn());
+    DBISAMTableNorm = new TTabellmodell(normer_.Databas(), normer_.Namn());
     DBISAMTableNorm->setEditStrategy(QSqlTableModel::OnRowChange);
     DBISAMTableNorm->setSort(NrKolumn, Qt::AscendingOrder);
     if (!DBISAMTableNorm->select()) throw Fel(DBISAMTableNorm->lastError().text());
-    while (DBISAMTableNorm->canFetchMore()) DBISAMTableNorm->fetchMore();
     DBISAMDBGridNorm->setModel(DBISAMTableNorm);
     connect(DBISAMDBGridNorm->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFormNorm::LamnaRad);
     OrdnaKolumner();

@@ -1,6 +1,8 @@
 #include "need/Norm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace matvarda {
 namespace {
@@ -26,7 +28,16 @@ TNormrad LasNormrad(const QSqlRecord& rad) {
     return Normrad(rad.value(Normfaltet).toString(), [&](int position) { return rad.value(position); });
 }
 
-QString Heltalstext(float varde) { return QString::number(std::llround(static_cast<double>(varde))); }
+// A long long holds up to about 9.2e18 and a single up to 3.4e38: larger
+// values (refused where they are typed, but a file may hold them) are
+// written with all their digits, as llround's result would be undefined.
+QString Heltalstext(float varde) {
+    if (std::isnan(varde)) return QStringLiteral("0");
+    constexpr double Storsta = std::numeric_limits<float>::max();
+    const double avrundat = std::round(std::clamp(static_cast<double>(varde), -Storsta, Storsta));
+    if (std::fabs(avrundat) < 1e18) return QString::number(static_cast<qint64>(avrundat));
+    return QString::number(avrundat, 'f', 0);
+}
 
 QString NormtextMedEnergi(const TNormrad& norm) {
     return QStringLiteral("Norm: %1  %2 kJ/dag (%3 kcal/dag)")

@@ -23,7 +23,9 @@ struct TNormrad {
 TNormrad LasNormrad(const Tabell& normer);
 TNormrad LasNormrad(const QSqlRecord& rad);
 
-// A whole number rounded half away from zero: 7999.5 gives "8000".
+// A whole number rounded half away from zero: 7999.5 gives "8000". Every
+// digit of the largest values is written; infinity counts as the largest
+// single and not a number as 0, so the sign is never lost.
 QString Heltalstext(float varde);
 
 // "Norm: <name>  <kJ> kJ/dag (<kcal> kcal/dag)".

@@ -18,11 +18,6 @@ constexpr int KomprimeradEnhet = 8;
 constexpr int Enhetsbredd = 9;
 constexpr int Prisbredd = 21;
 
-const QString Skallinje =
-    QStringLiteral("                                50%           100%          150%       %av rek.     Rek.");
-const QString ListrubrikMedPris =
-    QStringLiteral("Livsmedel                                             Gram      kr      kgpris");
-const QString Listrubrik = QStringLiteral("Livsmedel                                          Antal  Sort     Gram");
 const QString Sammanstallningsrubrik = QStringLiteral("Sammanställning");
 
 // Meal names fill nine characters wherever a report writes them.

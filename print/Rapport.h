@@ -104,6 +104,15 @@ QString VisadRubrik(const TRapport& rapport, int rad);
 
 QList<TRapportavsnitt> Rapportavsnitt(const TRapport& rapport);
 
+// The line over a block of bars, and the header lines of a meal list, as
+// written: documents that draw these as columns of their own know them.
+inline const QString Skallinje =
+    QStringLiteral("                                50%           100%          150%       %av rek.     Rek.");
+inline const QString ListrubrikMedPris =
+    QStringLiteral("Livsmedel                                             Gram      kr      kgpris");
+inline const QString Listrubrik =
+    QStringLiteral("Livsmedel                                          Antal  Sort     Gram");
+
 // A bar line, "!" + label + "?" + percent + "&" + recommendation + "@".
 struct TStapelrad {
     QString Etikett;          // short name, amount and unit

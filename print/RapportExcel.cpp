@@ -10,17 +10,24 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace matvarda {
 namespace {
 
-// The columns of food and sum rows; the nutrients follow.
-enum Kolumn : lxw_col_t { KNamn, KAntal, KEnhet, KGram, KPris, KKgpris, KForstaAmne };
-// Bar rows: the short name, the amount and its unit, then these.
-constexpr lxw_col_t KProcent = KGram;
-constexpr lxw_col_t KRekommendation = KPris;
+// The columns of a block of bars: the short name, the amount and its unit,
+// the bar, the percent of the need and the need.
+enum Stapelkolumn : lxw_col_t { SNamn, SMangd, SEnhet, SStapel, SProcent, SRekommendation };
 constexpr double Stapelskala = 1.85;  // the printed bar's end, 185 %
+constexpr lxw_col_t Cirkelkolumn = 1;  // a pie's slices, from column B
 
+constexpr double Kolumnbredd = 9;
+constexpr double Stapelbredd = 15;
+constexpr double Namnbredd = 40;  // at most: a longer name runs on into the next column
+constexpr double MinstaNamnbredd = 12;
+// A column of width w is some 7 w + 5 pixels; A4 upright holds 722 of them
+// within the margins.
+constexpr double Staendebredd = 722;
 constexpr uint8_t A4 = 9;
 
 lxw_color_t Farg(Rapportfarg farg) {
@@ -54,6 +61,42 @@ QString Bladnamn(const QString& rubrik, QSet<QString>& tagna) {
 // "&" starts a code in a page header.
 QString Sidhuvudtext(const QString& text) { return QString(text).replace(u'&', QStringLiteral("&&")); }
 
+// The columns of a sheet's food and sum rows: the name, then those of the
+// portions, unit, grams, price and kilogram price that some row fills, then
+// the nutrients when some row has them.
+struct TKolumner {
+    std::optional<lxw_col_t> Antal, Enhet, Gram, Pris, Kgpris, ForstaAmne;
+    lxw_col_t Sista = 0;
+};
+
+using TPostspann = std::pair<QList<TRapportpost>::const_iterator, QList<TRapportpost>::const_iterator>;
+
+TKolumner Kolumner(const TPostspann& poster, int antalAmnen) {
+    bool antal = false, enhet = false, gram = false, pris = false, kgpris = false, amnen = false;
+    for (auto post = poster.first; post != poster.second; ++post) {
+        if (post->Slag != Postslag::Livsmedel && post->Slag != Postslag::Summa) continue;
+        antal |= post->Antal.has_value();
+        enhet |= !post->Enhet.isEmpty();
+        gram |= post->Gram.has_value();
+        pris |= post->Pris.has_value();
+        kgpris |= post->Kgpris.has_value();
+        amnen |= !post->Varden.isEmpty();
+    }
+    TKolumner k;
+    const auto ta = [&k](bool finns, lxw_col_t antal = 1) -> std::optional<lxw_col_t> {
+        if (!finns || antal == 0) return std::nullopt;
+        k.Sista += antal;
+        return k.Sista - antal + 1;
+    };
+    k.Antal = ta(antal);
+    k.Enhet = ta(enhet);
+    k.Gram = ta(gram);
+    k.Pris = ta(pris);
+    k.Kgpris = ta(kgpris);
+    k.ForstaAmne = ta(amnen, static_cast<lxw_col_t>(antalAmnen));
+    return k;
+}
+
 class TExcelskrivare {
 public:
     TExcelskrivare(const TRapport& rapport, const TLayoutval& val, lxw_workbook* bok)
@@ -67,8 +110,14 @@ public:
         format_set_bold(rubrik_);
         fet_ = Format();
         format_set_bold(fet_);
+        kolumnrubrik_ = Kolumnrubrikformat(LXW_ALIGN_LEFT);
+        talrubrik_ = Kolumnrubrikformat(LXW_ALIGN_RIGHT);
         procent_ = Format();
         format_set_num_format(procent_, "0%");
+        enhet_ = Format();
+        format_set_indent(enhet_, 1);
+        dold_ = Format();
+        format_set_num_format(dold_, ";;;");
     }
 
     bool Skriv() {
@@ -82,6 +131,17 @@ private:
     const char* C(const QString& text) { return texter_.emplace_back(text.toUtf8()).constData(); }
 
     lxw_format* Format() { return workbook_add_format(bok_); }
+
+    // Bold over a line, wrapped within the column.
+    lxw_format* Kolumnrubrikformat(uint8_t justering) {
+        lxw_format* format = Format();
+        format_set_bold(format);
+        format_set_text_wrap(format);
+        format_set_align(format, justering);
+        format_set_align(format, LXW_ALIGN_VERTICAL_BOTTOM);
+        format_set_bottom(format, LXW_BORDER_THIN);
+        return format;
+    }
 
     lxw_format* Talformat(int decimaler) {
         decimaler = std::clamp(decimaler, 0, 9);
@@ -98,30 +158,30 @@ private:
         if (!text.trimmed().isEmpty()) worksheet_write_string(blad_, rad, kolumn, C(text), format);
     }
 
-    void Tal(lxw_row_t rad, lxw_col_t kolumn, std::optional<double> tal, int decimaler) {
-        if (!tal) return;
-        if (std::isnan(*tal)) worksheet_write_string(blad_, rad, kolumn, "-", nullptr);
-        else worksheet_write_number(blad_, rad, kolumn, *tal, Talformat(decimaler));
+    void Tal(lxw_row_t rad, std::optional<lxw_col_t> kolumn, std::optional<double> tal, int decimaler) {
+        if (!tal || !kolumn) return;
+        if (std::isnan(*tal)) worksheet_write_string(blad_, rad, *kolumn, "-", nullptr);
+        else worksheet_write_number(blad_, rad, *kolumn, *tal, Talformat(decimaler));
     }
 
     bool Blad(const TRapportavsnitt& avsnitt, const QString& namn) {
         blad_ = workbook_add_worksheet(bok_, C(namn));
         if (!blad_) return false;
         bladnamn_ = namn;
-        Utskrift(avsnitt.Rubrik);
-        worksheet_set_column(blad_, KNamn, KNamn, 40, nullptr);
-        worksheet_set_column(blad_, KAntal, KKgpris, 9, nullptr);
-        worksheet_set_column(blad_, KProcent, KProcent, 14, nullptr);
-        worksheet_set_column(blad_, KForstaAmne, KForstaAmne + std::max<lxw_col_t>(rapport_.Amnen.size(), 1) - 1, 9,
-                             nullptr);
-        Text(0, KNamn, avsnitt.Rubrik, rubrik_);
-        lxw_row_t ut = 2;
         const int slut = avsnitt.ForstaRad + avsnitt.AntalRader;
-        auto post = std::lower_bound(rapport_.Poster.cbegin(), rapport_.Poster.cend(), ForstaTextrad(avsnitt),
-                                     [](const TRapportpost& p, int rad) { return p.Rad < rad; });
+        const auto ordning = [](const TRapportpost& p, int rad) { return p.Rad < rad; };
+        const TPostspann poster{
+            std::lower_bound(rapport_.Poster.cbegin(), rapport_.Poster.cend(), ForstaTextrad(avsnitt), ordning),
+            std::lower_bound(rapport_.Poster.cbegin(), rapport_.Poster.cend(), slut, ordning)};
+        kolumner_ = Kolumner(poster, static_cast<int>(rapport_.Amnen.size()));
+        upprepad_ = false;
+        Utskrift(Kolumnbredder(poster));
+        Text(0, 0, avsnitt.Rubrik, rubrik_);
+        lxw_row_t ut = 2;
+        auto post = poster.first;
         lxw_row_t staplarFran = 0;
         for (int r = ForstaTextrad(avsnitt); r < slut; ++ut) {
-            if (post != rapport_.Poster.cend() && post->Rad == r) {
+            if (post != poster.second && post->Rad == r) {
                 if (post->Slag == Postslag::Stapel && staplarFran == 0) staplarFran = ut;
                 Post(ut, *post);
                 r += std::max(post->AntalRader, 1);
@@ -130,7 +190,7 @@ private:
             }
             Databar(staplarFran, ut);
             staplarFran = 0;
-            Text(ut, KNamn, rapport_.Rapportbuffert[r].del1, rad_);
+            Textrad(ut, rapport_.Rapportbuffert[r].del1);
             ++r;
         }
         Databar(staplarFran, ut);
@@ -138,13 +198,42 @@ private:
         return true;
     }
 
-    // A4, the title at left and the heading and the date at right on every
-    // page, as wide as one page.
-    void Utskrift(const QString& rubrik) {
+    // The meal list's and the bars' header lines are written as the header
+    // rows of their columns.
+    void Textrad(lxw_row_t rad, const QString& text) {
+        if (text == Listrubrik || text == ListrubrikMedPris) Rubrikrad(rad, QStringLiteral("Livsmedel"));
+        else if (text == Skallinje) Stapelrubrik(rad);
+        else Text(rad, 0, text, rad_);
+    }
+
+    // The name column as wide as the longest name, the bar's column wide
+    // enough to compare; the sheet's width in pixels.
+    double Kolumnbredder(const TPostspann& poster) {
+        qsizetype namn = 0;
+        bool staplar = false;
+        for (auto post = poster.first; post != poster.second; ++post) {
+            namn = std::max(namn, post->Namn.trimmed().size());
+            staplar |= post->Slag == Postslag::Stapel;
+        }
+        const lxw_col_t sista = std::max(kolumner_.Sista, staplar ? lxw_col_t{SRekommendation} : lxw_col_t{0});
+        double bredd = 0;
+        for (lxw_col_t k = 0; k <= sista; ++k) {
+            const double tecken = k == 0                          ? std::clamp(namn + 1.0, MinstaNamnbredd, Namnbredd)
+                                  : staplar && k == SStapel ? Stapelbredd
+                                                            : Kolumnbredd;
+            worksheet_set_column(blad_, k, k, tecken, nullptr);
+            bredd += 7 * tecken + 5;
+        }
+        return bredd;
+    }
+
+    // A4, the heading and the date at right on every page, as wide as one
+    // page: upright, or on its side when the columns need it.
+    void Utskrift(double bredd) {
         worksheet_set_paper(blad_, A4);
         worksheet_set_margins(blad_, 0.5, 0.25, 0.6, 0.25);
-        const QString huvud = QStringLiteral("&L&\"Courier New,Bold\"&14") + Sidhuvudtext(rubrik).left(60) +
-                              QStringLiteral("&R&\"Courier New\"&9") + Sidhuvudtext(val_.Rubrik).left(100) +
+        if (bredd > Staendebredd) worksheet_set_landscape(blad_);
+        const QString huvud = QStringLiteral("&R&\"Courier New\"&9") + Sidhuvudtext(val_.Rubrik).left(100) +
                               QStringLiteral("  ") + Sidhuvudtext(val_.Datum).left(20);
         worksheet_set_header(blad_, C(huvud));
         worksheet_fit_to_pages(blad_, 1, 0);
@@ -153,57 +242,95 @@ private:
     void Post(lxw_row_t rad, const TRapportpost& post) {
         switch (post.Slag) {
         case Postslag::Kolumnrubrik:
-            Kolumnrubrik(rad, post);
+            Rubrikrad(rad, post.Namn.trimmed());
             break;
         case Postslag::Stapel:
             Stapel(rad, post);
             break;
         default:
-            Text(rad, KNamn, post.Namn);
-            Tal(rad, KAntal, post.Antal, post.Antalsdecimaler);
-            Text(rad, KEnhet, post.Enhet);
-            Tal(rad, KGram, post.Gram, 0);
-            Tal(rad, KPris, post.Pris, 2);
-            Tal(rad, KKgpris, post.Kgpris, 2);
+            Text(rad, 0, post.Namn);
+            Tal(rad, kolumner_.Antal, post.Antal, post.Antalsdecimaler);
+            if (kolumner_.Enhet) Text(rad, *kolumner_.Enhet, post.Enhet, enhet_);
+            Tal(rad, kolumner_.Gram, post.Gram, 0);
+            Tal(rad, kolumner_.Pris, post.Pris, 2);
+            Tal(rad, kolumner_.Kgpris, post.Kgpris, 2);
+            if (!kolumner_.ForstaAmne) break;
             for (int i = 0; i < post.Varden.size() && i < rapport_.Amnen.size(); ++i)
-                Tal(rad, KForstaAmne + i, post.Varden[i], rapport_.Amnen[i].Decimaler);
+                Tal(rad, *kolumner_.ForstaAmne + i, post.Varden[i], rapport_.Amnen[i].Decimaler);
         }
     }
 
-    void Kolumnrubrik(lxw_row_t rad, const TRapportpost& post) {
-        Text(rad, KNamn, post.Namn, fet_);
-        if (post.Namn.trimmed() == u"Livsmedel") {
-            Text(rad, KAntal, QStringLiteral("Antal"), fet_);
-            Text(rad, KEnhet, QStringLiteral("Enhet"), fet_);
-            Text(rad, KGram, QStringLiteral("Gram"), fet_);
+    // One cell over each column, naming it with its unit; the first header
+    // row of a sheet is printed on every page.
+    void Rubrikrad(lxw_row_t rad, const QString& namn) {
+        QList<std::pair<lxw_col_t, QString>> celler{{0, namn}};
+        const auto lagg = [&celler](std::optional<lxw_col_t> kolumn, const QString& text) {
+            if (kolumn) celler.append({*kolumn, text});
+        };
+        lagg(kolumner_.Antal, QStringLiteral("Antal"));
+        lagg(kolumner_.Enhet, QStringLiteral("Enhet"));
+        lagg(kolumner_.Gram, QStringLiteral("Gram"));
+        lagg(kolumner_.Pris, QStringLiteral("Pris (kr)"));
+        lagg(kolumner_.Kgpris, QStringLiteral("Kilopris (kr/kg)"));
+        for (int i = 0; kolumner_.ForstaAmne && i < rapport_.Amnen.size(); ++i) {
+            const TRapportamne& amne = rapport_.Amnen[i];
+            const QString enhet = amne.Enhet.trimmed();
+            lagg(*kolumner_.ForstaAmne + i, enhet.isEmpty() ? amne.Kortnamn : amne.Kortnamn + QStringLiteral(" (") + enhet + u')');
         }
-        Text(rad, KPris, QStringLiteral("kr"), fet_);
-        Text(rad, KKgpris, QStringLiteral("kr/kg"), fet_);
-        for (int i = 0; i < rapport_.Amnen.size(); ++i) Text(rad, KForstaAmne + i, rapport_.Amnen[i].Kortnamn, fet_);
+        Rubriker(rad, celler);
     }
 
+    void Stapelrubrik(lxw_row_t rad) {
+        Rubriker(rad, {{SNamn, QStringLiteral("Näringsämne")},
+                       {SMangd, QStringLiteral("Mängd")},
+                       {SEnhet, QStringLiteral("Enhet")},
+                       {SStapel, QStringLiteral("Stapel 0–185 %")},
+                       {SProcent, QStringLiteral("%av rek.")},
+                       {SRekommendation, QStringLiteral("Rek.")}});
+    }
+
+    void Rubriker(lxw_row_t rad, const QList<std::pair<lxw_col_t, QString>>& celler) {
+        bool tvaRader = false;
+        for (const auto& [kolumn, text] : celler) {
+            const bool tal = kolumn != 0 && text != u"Enhet";
+            worksheet_write_string(blad_, rad, kolumn, C(text), tal ? talrubrik_ : kolumnrubrik_);
+            tvaRader |= kolumn != 0 && text.size() > Kolumnbredd;
+        }
+        if (tvaRader) worksheet_set_row(blad_, rad, 2 * LXW_DEF_ROW_HEIGHT, nullptr);
+        if (upprepad_) return;
+        worksheet_repeat_rows(blad_, rad, rad);
+        upprepad_ = true;
+    }
+
+    // The percent beside its bar, so that the bar never hides it.
     void Stapel(lxw_row_t rad, const TRapportpost& post) {
         const bool amne = post.Amne >= 0 && post.Amne < rapport_.Amnen.size();
-        Text(rad, KNamn, post.Namn);
-        if (!post.Varden.isEmpty()) Tal(rad, KAntal, post.Varden.first(), amne ? rapport_.Amnen[post.Amne].Decimaler : 0);
-        if (amne) Text(rad, KEnhet, rapport_.Amnen[post.Amne].Enhet);
-        if (post.Procent) worksheet_write_number(blad_, rad, KProcent, *post.Procent / 100, procent_);
-        else worksheet_write_string(blad_, rad, KProcent, "-", nullptr);
-        Tal(rad, KRekommendation, post.Rekommendation, 0);
+        Text(rad, SNamn, post.Namn);
+        if (!post.Varden.isEmpty()) Tal(rad, SMangd, post.Varden.first(), amne ? rapport_.Amnen[post.Amne].Decimaler : 0);
+        if (amne) Text(rad, SEnhet, rapport_.Amnen[post.Amne].Enhet, enhet_);
+        if (post.Procent) {
+            worksheet_write_number(blad_, rad, SStapel, *post.Procent / 100, dold_);
+            worksheet_write_number(blad_, rad, SProcent, *post.Procent / 100, procent_);
+        } else {
+            worksheet_write_string(blad_, rad, SProcent, "-", nullptr);
+        }
+        Tal(rad, SRekommendation, post.Rekommendation, 0);
     }
 
-    // The bars of rows `fran` to before `till`, on the printed scale.
+    // The bars of rows `fran` to before `till`, on the printed scale, the
+    // bar alone in its cell.
     void Databar(lxw_row_t fran, lxw_row_t till) {
         if (fran == 0 || till <= fran) return;
         lxw_conditional_format villkor{};
         villkor.type = LXW_CONDITIONAL_DATA_BAR;
         villkor.bar_color = 0x0000FF;
         villkor.bar_solid = LXW_TRUE;
+        villkor.bar_only = LXW_TRUE;
         villkor.min_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
         villkor.min_value = 0;
         villkor.max_rule_type = LXW_CONDITIONAL_RULE_TYPE_NUMBER;
         villkor.max_value = Stapelskala;
-        worksheet_conditional_format_range(blad_, fran, KProcent, till - 1, KProcent, &villkor);
+        worksheet_conditional_format_range(blad_, fran, SStapel, till - 1, SStapel, &villkor);
     }
 
     // Each pie's figures as a small table, and the pie drawn from them.
@@ -211,13 +338,15 @@ private:
         const auto cirklar = Cirkelpar(avsnitt, val_.Idealfordelning);
         for (std::size_t c = 0; c < cirklar.size(); ++c) {
             const TCirkeldiagram& cirkel = cirklar[c];
-            const lxw_row_t tabell = rad + static_cast<lxw_row_t>(3 * c);
-            Text(tabell, KNamn, cirkel.Titel, fet_);
+            // The title on a row of its own, where nothing cuts it.
+            const lxw_row_t titel = rad + static_cast<lxw_row_t>(4 * c);
+            const lxw_row_t tabell = titel + 1;
+            Text(titel, 0, cirkel.Titel, fet_);
             for (int i = 0; i < cirkel.Bitar.size(); ++i) {
-                Text(tabell, KAntal + i, cirkel.Bitar[i].Etikett);
-                worksheet_write_number(blad_, tabell + 1, KAntal + i, cirkel.Bitar[i].Varde, Talformat(0));
+                Text(tabell, Cirkelkolumn + i, cirkel.Bitar[i].Etikett);
+                worksheet_write_number(blad_, tabell + 1, Cirkelkolumn + i, cirkel.Bitar[i].Varde, Talformat(0));
             }
-            if (!cirkel.Bitar.isEmpty()) Cirkel(cirkel, tabell, rad + 6, static_cast<int>(c));
+            if (!cirkel.Bitar.isEmpty()) Cirkel(cirkel, tabell, rad + 8, static_cast<int>(c));
         }
     }
 
@@ -227,7 +356,7 @@ private:
         const auto cell = [](lxw_row_t r, lxw_col_t k) {
             return QStringLiteral("$%1$%2").arg(QChar(u'A' + k)).arg(r + 1);
         };
-        return QStringLiteral("='%1'!%2:%3").arg(blad, cell(rad, KAntal), cell(rad, KAntal + antal - 1));
+        return QStringLiteral("='%1'!%2:%3").arg(blad, cell(rad, Cirkelkolumn), cell(rad, Cirkelkolumn + antal - 1));
     }
 
     void Cirkel(const TCirkeldiagram& cirkel, lxw_row_t tabell, lxw_row_t plats, int vilken) {
@@ -253,7 +382,7 @@ private:
         val.x_offset = vilken * 310;
         val.x_scale = 293.0 / 480;
         val.y_scale = 220.0 / 288;
-        worksheet_insert_chart_opt(blad_, plats, KNamn, diagram, &val);
+        worksheet_insert_chart_opt(blad_, plats, 0, diagram, &val);
     }
 
     const TRapport& rapport_;
@@ -264,7 +393,13 @@ private:
     lxw_format* rad_ = nullptr;
     lxw_format* rubrik_ = nullptr;
     lxw_format* fet_ = nullptr;
+    lxw_format* kolumnrubrik_ = nullptr;
+    lxw_format* talrubrik_ = nullptr;
     lxw_format* procent_ = nullptr;
+    lxw_format* enhet_ = nullptr;  // a unit, set off from the number before it
+    lxw_format* dold_ = nullptr;
+    TKolumner kolumner_;
+    bool upprepad_ = false;
     std::map<int, lxw_format*> talformat_;
     // The texts handed to the library live until the workbook is closed.
     std::deque<QByteArray> texter_;

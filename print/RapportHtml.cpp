@@ -1,6 +1,8 @@
 #include "print/RapportHtml.h"
 
 #include <QtMath>
+#include <array>
+#include <utility>
 
 namespace matvarda {
 namespace {
@@ -19,8 +21,8 @@ const QString Huvud = QStringLiteral(
     ".rulla{overflow-x:auto}\n"
     "table{border-collapse:collapse;font-size:.8em}\n"
     "td{white-space:pre;padding:0;height:1.25em}\n"
-    ".etikett{display:inline-block;width:17ch}\n"
-    ".stapel{vertical-align:middle;width:186px;height:1.1em}\n"
+    ".staplar svg{display:block;width:31em;height:1.25em}\n"
+    ".staplar td+td+td{text-align:right;padding-left:1ch}\n"
     ".cirklar{display:flex;flex-wrap:wrap;gap:1em;margin-top:1em;font-family:Arial,sans-serif}\n"
     ".cirklar svg{width:293px;max-width:100%;height:auto}\n"
     "@page{size:A4;margin:6.35mm 6.35mm 6.35mm 12.7mm}\n"
@@ -47,15 +49,52 @@ QString Fargkod(Rapportfarg farg) {
 
 QString Tal(double x) { return QString::number(x, 'f', 1); }
 
-// The bar on the printed page's scale, 2 units a percent, with the marks
-// at 50, 100 and 150 %.
-QString Stapelsvg(const TStapelrad& stapel) {
-    QString svg = QStringLiteral("<svg class=\"stapel\" viewBox=\"0 0 372 18\" aria-hidden=\"true\">");
+// A block of bars is a table of its own: the label, the bar on its scale,
+// the percent and the recommendation each in a column, the scale's labels
+// over the bars' column. The scale is drawn in the printed page's pixels, 2
+// a percent, and is 31 em wide, so that 12 of its units are the text's em
+// and its labels have the text's size at any zoom.
+constexpr int Skalbredd = 372;
+constexpr int Radhojd = 15;
+constexpr int Stapelhojd = 6;
+constexpr std::array<std::pair<int, const char16_t*>, 3> Skalmarken{
+    {{100, u"50%"}, {200, u"100%"}, {300, u"150%"}}};
+
+QString Svg(const char16_t* klass, const QString& innehall) {
+    return QStringLiteral("<svg class=\"%1\" viewBox=\"0 0 %2 %3\" aria-hidden=\"true\">")
+               .arg(QStringView(klass))
+               .arg(Skalbredd)
+               .arg(Radhojd) +
+           innehall + QStringLiteral("</svg>");
+}
+
+// The marks of 50, 100 and 150 %, the height of the line.
+QString Markstreck() {
+    QString streck = QStringLiteral("<g stroke=\"#000\" stroke-width=\"1.5\">");
+    for (const auto& [x, text] : Skalmarken)
+        streck += QStringLiteral("<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"%2\"/>").arg(x).arg(Radhojd);
+    return streck + QStringLiteral("</g>");
+}
+
+QString Skalrad() {
+    QString etiketter = QStringLiteral("<g font-size=\"12\" text-anchor=\"middle\">");
+    for (const auto& [x, text] : Skalmarken)
+        etiketter += QStringLiteral("<text x=\"%1\" y=\"11\">%2</text>").arg(x).arg(QStringView(text));
+    etiketter += QStringLiteral("</g>");
+    return QStringLiteral("<tr><td></td><td>") + Svg(u"skala", etiketter) +
+           QStringLiteral("</td><td>%av rek.</td><td>Rek.</td></tr>\n");
+}
+
+QString Stapelrad(const QString& rad) {
+    const TStapelrad stapel = LasStapelrad(rad);
+    QString svg;
     if (const int bredd = Stapelbredd(stapel); bredd > 0)
-        svg += QStringLiteral("<rect x=\"0\" y=\"5\" width=\"%1\" height=\"6\" fill=\"#0000ff\"/>").arg(bredd);
-    for (const auto& [x, hojd] : {std::pair{100, 16}, std::pair{200, 18}, std::pair{300, 15}})
-        svg += QStringLiteral("<rect x=\"%1\" y=\"0\" width=\"1.5\" height=\"%2\"/>").arg(x).arg(hojd);
-    return svg + QStringLiteral("</svg>");
+        svg = QStringLiteral("<rect x=\"0\" y=\"5\" width=\"%1\" height=\"%2\" fill=\"#0000ff\"/>")
+                  .arg(bredd)
+                  .arg(Stapelhojd);
+    return QStringLiteral("<tr><td>") + stapel.Etikett.toHtmlEscaped() + QStringLiteral("</td><td>") +
+           Svg(u"stapel", svg + Markstreck()) + QStringLiteral("</td><td>") + Procentetikett(stapel).toHtmlEscaped() +
+           QStringLiteral("</td><td>") + stapel.Rekommendation.toHtmlEscaped() + QStringLiteral("</td></tr>\n");
 }
 
 QString Cirkelsvg(const TCirkeldiagram& cirkel) {
@@ -97,19 +136,39 @@ QString Cirkelsvg(const TCirkeldiagram& cirkel) {
     return svg + QStringLiteral("</svg>");
 }
 
-QString Rad(const QString& rad) {
-    if (!ArStapelrad(rad)) return QStringLiteral("<tr><td>") + rad.toHtmlEscaped() + QStringLiteral("</td></tr>\n");
-    const TStapelrad stapel = LasStapelrad(rad);
-    return QStringLiteral("<tr><td><span class=\"etikett\">") + stapel.Etikett.toHtmlEscaped() +
-           QStringLiteral("</span>") + Stapelsvg(stapel) + Procentetikett(stapel).toHtmlEscaped() + u' ' +
-           stapel.Rekommendation.toHtmlEscaped() + QStringLiteral("</td></tr>\n");
-}
-
 // The heading and the date; an empty heading leaves no empty element.
 QString Sidhuvud(const TLayoutval& val) {
     const QString datum = QStringLiteral("<span>") + val.Datum.toHtmlEscaped() + QStringLiteral("</span>");
     if (val.Rubrik.isEmpty()) return datum;
     return QStringLiteral("<span>") + val.Rubrik.toHtmlEscaped() + QStringLiteral("</span>") + datum;
+}
+
+// The section's lines: text lines in one table, each block of bars from
+// its scale line on in a table of its own.
+void Rader(QString& html, const TRapport& rapport, const TRapportavsnitt& avsnitt) {
+    enum class Tabell { Ingen, Text, Staplar } oppen = Tabell::Ingen;
+    const auto tabell = [&](Tabell ny) {
+        if (oppen == ny) return;
+        if (oppen != Tabell::Ingen) html += QStringLiteral("</table>\n");
+        html += ny == Tabell::Staplar ? QStringLiteral("<table class=\"staplar\">\n") : QStringLiteral("<table>\n");
+        oppen = ny;
+    };
+    for (int r = ForstaTextrad(avsnitt); r < avsnitt.ForstaRad + avsnitt.AntalRader; ++r) {
+        const QString& rad = rapport.Rapportbuffert[r].del1;
+        if (rad == Skallinje) {
+            tabell(Tabell::Staplar);
+            html += Skalrad();
+        } else if (ArStapelrad(rad)) {
+            tabell(Tabell::Staplar);
+            html += Stapelrad(rad);
+        } else if (rad.isEmpty() && oppen == Tabell::Staplar) {
+            html += QStringLiteral("<tr><td colspan=\"4\"></td></tr>\n");
+        } else {
+            tabell(Tabell::Text);
+            html += QStringLiteral("<tr><td>") + rad.toHtmlEscaped() + QStringLiteral("</td></tr>\n");
+        }
+    }
+    if (oppen != Tabell::Ingen) html += QStringLiteral("</table>\n");
 }
 
 }  // namespace
@@ -119,10 +178,9 @@ QByteArray RapportHtml(const TRapport& rapport, const TLayoutval& val) {
     html.reserve(rapport.Nastarad() * 120);
     for (const TRapportavsnitt& avsnitt : Rapportavsnitt(rapport)) {
         html += QStringLiteral("<section>\n<div class=\"huvud\">") + Sidhuvud(val) + QStringLiteral("</div>\n<h2>") +
-                avsnitt.Rubrik.toHtmlEscaped() + QStringLiteral("</h2>\n<div class=\"rulla\"><table>\n");
-        for (int r = ForstaTextrad(avsnitt); r < avsnitt.ForstaRad + avsnitt.AntalRader; ++r)
-            html += Rad(rapport.Rapportbuffert[r].del1);
-        html += QStringLiteral("</table></div>\n");
+                avsnitt.Rubrik.toHtmlEscaped() + QStringLiteral("</h2>\n<div class=\"rulla\">\n");
+        Rader(html, rapport, avsnitt);
+        html += QStringLiteral("</div>\n");
         if (val.Cirkeldiagram) {
             html += QStringLiteral("<div class=\"cirklar\">");
             for (const TCirkeldiagram& cirkel : Cirkelpar(avsnitt, val.Idealfordelning)) html += Cirkelsvg(cirkel);

@@ -5,6 +5,7 @@
 #include "print/RapportExcel.h"
 #include "print/RapportHtml.h"
 #include "print/RapportRtf.h"
+#include "print/RapportRtfbild.h"
 #include "print/Rapportritning.h"
 #include "print/Rapporttext.h"
 
@@ -12,8 +13,6 @@
 
 namespace matvarda {
 namespace {
-
-constexpr double Cirkelskala = 2;  // the pictures' pixels to a report pixel, sharp when printed
 
 // Asks where, offering `grundnamn` with the type's extension, and says so
 // when `skriv` fails.
@@ -37,9 +36,7 @@ bool SkrivRapportfil(Rapportfiltyp typ, const TRapport& rapport, const TLayoutva
     case Rapportfiltyp::Pdf:
         return SkrivRapportPdf(LayoutaRapport(rapport, val), fil);
     case Rapportfiltyp::Rtf:
-        return SkrivFil(fil, RapportRtf(rapport, val, [](const TCirkeldiagram& cirkel) {
-                            return CirkelPng(cirkel, Cirkelskala);
-                        }));
+        return SkrivFil(fil, RapportRtf(rapport, val, RtfCirkelbild));
     case Rapportfiltyp::Excel:
         return SkrivRapportExcel(rapport, val, fil);
     case Rapportfiltyp::Html:

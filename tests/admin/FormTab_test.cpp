@@ -82,10 +82,13 @@ protected:
     TLivsmedelsmodell* modell = nullptr;
 };
 
+// The rows are read when the window is first shown, in code order.
 TEST_F(FormTabTest, SkapandetFyllerListanAvslutarUppstartenOchVisarKodordning) {
     EXPECT_EQ(fyllningar, 1);
     EXPECT_FALSE(start.Uppstart);
     EXPECT_EQ(fonster->windowTitle(), "Näring per 100 gram");
+    EXPECT_EQ(modell->rowCount(), 0);
+    Visa();
     EXPECT_EQ(modell->index(0, 0).data().toString(), "1001");
     EXPECT_EQ(modell->index(modell->rowCount() - 1, 1).data().toString(), "RESERV");
     EXPECT_FALSE(fonster->SpeedButton1->isChecked());
@@ -190,6 +193,44 @@ TEST_F(FormTabTest, AndringSparasNarRadenLamnasOchReservradFylls) {
     EXPECT_EQ(Lagrat("B001", "Grupp2"), "Grönsaker");
     EXPECT_TRUE(Lagrat("B001", "port1").isNull());
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
+}
+
+// A number is stored as typed and shows as typed again: no single-precision
+// digits ("12,300000190734863"); negative nutrient values are taken, and a
+// size beyond the limit is refused with a message, as unreadable text is.
+TEST_F(FormTabTest, TaletLagrasOchVisasSomDetSkrevs) {
+    const QLocale forra;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    LasUpp();
+    Visa();
+    const struct {
+        const char* kod;
+        QString falt;
+        QString text;
+        double lagrat;
+    } fall[] = {
+        {"A001", "Portionsstorlek", "12,3", 12.3},
+        {"1002", "Folat _mcg_", "33,3", 33.3},
+        {"1003", "port1", "0,1", 0.1},
+        {"2001", Kj, "1234567,89", 1234567.89},
+        {"4001", "Fett _g_", "-0,7", -0.7},
+    };
+    for (const auto& f : fall) {
+        Skriv(f.kod, f.falt, f.text);
+        LamnaRaden();
+        EXPECT_EQ(Lagrat(f.kod, f.falt).toDouble(), f.lagrat) << f.text.toStdString();
+        EXPECT_EQ(Cell(f.kod, f.falt).data(Qt::EditRole).toString(), f.text);
+        EXPECT_EQ(Cell(f.kod, f.falt).data().toString(), f.text);
+    }
+    EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
+
+    Skriv("4002", "Portionsstorlek", "1e19");
+    LamnaRaden();
+    ASSERT_EQ(dialoger.Meddelanden.size(), 1);
+    EXPECT_TRUE(dialoger.Meddelanden[0].contains("\"1e19\" i kolumnen Portstorlek är för stort"))
+        << dialoger.Meddelanden[0].toStdString();
+    EXPECT_DOUBLE_EQ(Lagrat("4002", "Portionsstorlek").toDouble(), 10);
+    QLocale::setDefault(forra);
 }
 
 TEST_F(FormTabTest, OlasbartTalVagrasOchSparasForstRattat) {

@@ -111,6 +111,39 @@ TEST_F(LivsmedelsimportTest, ReadsTheAgencysExport) {
     EXPECT_DOUBLE_EQ(u.Livsmedel[0].Naring[EnergiKcal], 0.0);  // empty field
 }
 
+// The tables hold Windows-1252: signs and letters it lacks get a form it has,
+// so that the text export gives every name back.
+TEST(Windows1252Form, SignsAndLettersWithoutAFormAreWrittenWithOnesItHas) {
+    const struct {
+        QString text, form, saknade;
+    } fall[] = {
+        {"Mörk choklad kakao ≥ 70%", "Mörk choklad kakao >= 70%", ""},
+        {"Fett ≤ 3%", "Fett <= 3%", ""},
+        {"β-karoten, α-tokoferol", "beta-karoten, alfa-tokoferol", ""},
+        {"10 μg", "10 µg", ""},  // Greek mu as the micro sign
+        {"CO₂ ﬁsk Dvořák", "CO2 fisk Dvorák", ""},
+        {"Crème brûlée ½ € – “µ” ÅÄÖåäö", "Crème brûlée ½ € – “µ” ÅÄÖåäö", ""},
+        {"Kyckling ł 😀", "Kyckling ? ?", "ł😀"},
+        {"", "", ""},
+    };
+    for (const auto& f : fall) {
+        QString saknade;
+        EXPECT_EQ(Windows1252Form(f.text, saknade), f.form);
+        EXPECT_EQ(saknade, f.saknade) << f.text.toStdString();
+    }
+}
+
+TEST_F(LivsmedelsimportTest, NamesWithoutAWindows1252FormAreMappedOrNamed) {
+    SkrivRegler(Regler());
+    const TUtgava u = Las("1", {{2052, "Mörk choklad kakao ≥ 70%", "Godis"}, {7, "Kyckling ł", "Kött"}});
+    EXPECT_EQ(u.Livsmedel[0].Namn, "Mörk choklad kakao >= 70%");
+    EXPECT_EQ(u.Livsmedel[1].Namn, "Kyckling ?");
+    ASSERT_EQ(u.Varningar.size(), 1);
+    EXPECT_TRUE(u.Varningar[0].startsWith("prov.csv rad 5: tecknen \"ł\"")) << u.Varningar[0].toStdString();
+    // Such a name stops the delivered build, as the importer's warnings do.
+    EXPECT_EQ(ByggLivsmedelstabeller(u, TLivsmedelsregler::Las(Regler()), Tabeller()).Varningar, u.Varningar);
+}
+
 TEST_F(LivsmedelsimportTest, RejectsBrokenReleases) {
     const QByteArray bra = Utgava("1", {{1, "Äpple", "Frukt, bär"}});
     const QByteArray utanKolumn = QByteArray(bra).replace("Zink, Zn (mg)", "Zink");

@@ -56,36 +56,54 @@ TEST(VisaCell, HogstTvaDecimalerUtomDetSomVisasSomLagrat) {
         {0.125, Kolumnformat::TalSomLagrat, "0" + p + "125"}, {12345.0, Kolumnformat::Tal, "12345"},
         {QVariant(), Kolumnformat::Tal, ""},              {QString("tolv"), Kolumnformat::Tal, "tolv"},
         {QString("12,50"), Kolumnformat::TextSomTal, "12,50"}, {QString("Gurka"), Kolumnformat::Text, "Gurka"},
+        // Texts that read again when the cell is edited: a plain "-", not the
+        // locale's "−", and no "×10^" exponent.
+        {-0.7, Kolumnformat::Tal, "-0" + p + "7"},        {-1e-5, Kolumnformat::TalSomLagrat, "-0" + p + "00001"},
+        {1e9, Kolumnformat::Tal, "1000000000"},
     };
     for (const auto& f : fall) EXPECT_EQ(VisaCell(f.varde, f.format), f.text) << f.varde.toString().toStdString();
     QLocale::setDefault(QLocale::c());
 }
 
+// Numbers are stored as typed, not as the single nearest them; texts
+// TextTillTal cannot read and sizes beyond the limit either way are refused.
 TEST(LasCell, TalSomTextTillTalKanLasaTomtTillatetResten) {
+    const QString Inget = QStringLiteral("är inget tal");
+    const QString Stort = QStringLiteral("är för stort");
     const struct {
         QString text;
         Kolumnformat format;
-        std::optional<QVariant> varde;
+        QVariant varde;
+        QString fel;
     } fall[] = {
-        {" 12,5", Kolumnformat::Tal, QVariant(12.5)},
-        {"1e2", Kolumnformat::TalSomLagrat, QVariant(100.0)},
-        {"-0,25", Kolumnformat::Tal, QVariant(-0.25)},
-        {"tolv", Kolumnformat::Tal, std::nullopt},
-        {"1,5,0", Kolumnformat::Tal, std::nullopt},
-        {"12 ", Kolumnformat::TalSomLagrat, std::nullopt},
-        {"", Kolumnformat::Tal, QVariant()},
-        {"  ", Kolumnformat::TalSomLagrat, QVariant()},
-        {"12,50", Kolumnformat::TextSomTal, QVariant(QString("12,50"))},
-        {"gratis", Kolumnformat::TextSomTal, std::nullopt},
-        {"", Kolumnformat::TextSomTal, QVariant(QString())},
-        {"1,5,0", Kolumnformat::Text, QVariant(QString("1,5,0"))},
+        {" 12,5", Kolumnformat::Tal, QVariant(12.5), {}},
+        {"12,3", Kolumnformat::TalSomLagrat, QVariant(12.3), {}},
+        {"33,3", Kolumnformat::TalSomLagrat, QVariant(33.3), {}},
+        {"0,1", Kolumnformat::Tal, QVariant(0.1), {}},
+        {"1e2", Kolumnformat::TalSomLagrat, QVariant(100.0), {}},
+        {"-0,25", Kolumnformat::Tal, QVariant(-0.25), {}},
+        {"1000000000", Kolumnformat::Tal, QVariant(1e9), {}},
+        {"-1000000000", Kolumnformat::Tal, QVariant(-1e9), {}},
+        {"1000000000,5", Kolumnformat::Tal, QVariant(), Stort},
+        {"9,2e18", Kolumnformat::TalSomLagrat, QVariant(), Stort},
+        {"-1e19", Kolumnformat::Tal, QVariant(), Stort},
+        {"1e400", Kolumnformat::Tal, QVariant(), Inget},
+        {"tolv", Kolumnformat::Tal, QVariant(), Inget},
+        {"1,5,0", Kolumnformat::Tal, QVariant(), Inget},
+        {"12 ", Kolumnformat::TalSomLagrat, QVariant(), Inget},
+        {"", Kolumnformat::Tal, QVariant(), {}},
+        {"  ", Kolumnformat::TalSomLagrat, QVariant(), {}},
+        {"12,50", Kolumnformat::TextSomTal, QVariant(QString("12,50")), {}},
+        {"gratis", Kolumnformat::TextSomTal, QVariant(), Inget},
+        {"5e9", Kolumnformat::TextSomTal, QVariant(), Stort},
+        {"", Kolumnformat::TextSomTal, QVariant(QString()), {}},
+        {"1,5,0", Kolumnformat::Text, QVariant(QString("1,5,0")), {}},
     };
     for (const auto& f : fall) {
-        const auto varde = LasCell(f.text, f.format);
-        ASSERT_EQ(varde.has_value(), f.varde.has_value()) << f.text.toStdString();
-        if (!varde) continue;
-        EXPECT_EQ(varde->isNull(), f.varde->isNull()) << f.text.toStdString();
-        EXPECT_EQ(*varde, *f.varde) << f.text.toStdString();
+        const TCellvarde varde = LasCell(f.text, f.format);
+        EXPECT_EQ(varde.Fel, f.fel) << f.text.toStdString();
+        EXPECT_EQ(varde.Varde.isNull(), f.varde.isNull()) << f.text.toStdString();
+        EXPECT_EQ(varde.Varde, f.varde) << f.text.toStdString();
     }
 }
 

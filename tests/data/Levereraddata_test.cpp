@@ -1,6 +1,7 @@
 // Checks over the working folder the build delivers (build/data).
 
 #include "admin/Livsmedelsregler.h"
+#include "admin/Livsmedelstabell.h"
 #include "core/Livsmedel.h"
 #include "core/Naringsamnen.h"
 #include "platform/Textfil.h"
@@ -228,6 +229,37 @@ TEST(LevereradData, NormRowsForEveryAgeBandHaveAnEnergyNeed) {
                     normer.Text("Norm").endsWith(QStringLiteral("äldre")))
             << nr;
     }
+}
+
+// Every field of every row, in primary-key order.
+QVector<QVariantList> AllaVarden(Tabell& tabell) {
+    QVector<QVariantList> rader;
+    tabell.ValjIndex(QString());
+    for (tabell.Forsta(); !tabell.Slut(); tabell.Nasta()) {
+        QVariantList rad;
+        for (int i = 0; i < tabell.AntalFalt(); ++i) rad << tabell.Varde(i);
+        rader << rad;
+    }
+    return rader;
+}
+
+// The food table window's text export and import give the whole table back:
+// the names hold only characters of Windows-1252 ("≥" is delivered as ">=").
+TEST(LevereradData, TextExportAndImportOfTheFoodTableChangeNothing) {
+    QTemporaryDir mapp;
+    ASSERT_TRUE(QFile::copy(QDir(Leverans).filePath("fodtab100.db"), QDir(mapp.path()).filePath("fodtab100.db")));
+    Tabell fodtab100(mapp.path(), QStringLiteral("fodtab100"));
+    fodtab100.Oppna();
+    const QVector<QVariantList> fore = AllaVarden(fodtab100);
+    ASSERT_EQ(fore.size(), AntalAgencylivsmedel + AntalReserv);
+    const QString fil = QDir(mapp.path()).filePath("fodtab.txt");
+    ASSERT_EQ(ExporteraLivsmedelstabell(fodtab100, fil), QStringLiteral("Klart"));
+    ASSERT_EQ(ImporteraLivsmedelstabell(fodtab100, fil), QStringLiteral("Klart"));
+    const QVector<QVariantList> efter = AllaVarden(fodtab100);
+    ASSERT_EQ(efter.size(), fore.size());
+    for (int r = 0; r < fore.size(); ++r) EXPECT_EQ(efter[r], fore[r]) << fore[r].value(1).toString().toStdString();
+    ASSERT_TRUE(fodtab100.HittaNyckel(QStringLiteral("82052")));
+    EXPECT_EQ(fodtab100.Text("Livsmedel"), QStringLiteral("Mörk choklad kakao >= 70%"));
 }
 
 }  // namespace

@@ -151,12 +151,16 @@ TEST_F(SparadberakningTest, AldreLayoutMeddelarSaknatLivsmedelPerRad) {
         rader[2 * par + 1] = gram;
     };
     satt(0, 0, 1, "2001", "75,5");
+    satt(0, 1, 0, "4001", "200");  // found in slot 0: never shown, not reported
     satt(1, 2, 4, "1234", "10");
+    satt(2, 1, 0, "5555", "10");  // missing in slot 0: reported as row 1
     satt(6, 3, 29, "9001", "10");  // fodtab2005 is not searched
     ASSERT_TRUE(SkrivTextrader(Fil("gammal.dbok"), rader));
     Oppna(Fil("gammal.dbok"));
     EXPECT_EQ(dialoger.Meddelanden, QStringList({"dag=2 maltid=3 rad=5 Livsmedel med nr 1234 finns ej.",
+                                                 "dag=3 maltid=2 rad=1 Livsmedel med nr 5555 finns ej.",
                                                  "dag=7 maltid=4 rad=30 Livsmedel med nr 9001 finns ej."}));
+    EXPECT_TRUE(ArTom(Maltid(0, 1)[0]));
     const TMaltidsrad& apple = Maltid(0, 0)[1];
     EXPECT_EQ(apple.Livsmedel, "Äpple");
     EXPECT_EQ(apple.Gram, 75.5f);

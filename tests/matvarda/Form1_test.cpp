@@ -224,11 +224,11 @@ TEST_F(Form1Test, TypfiltretSmalnarListanEnterLaggerInEscapeGerTillbakaListan) {
     TTypfilterfalt* falt = form->EditTypfilter;
     EXPECT_EQ(falt->accessibleName(), "Sök i listan");
     QTest::keyClicks(falt, QString("ÄRT sopp"));
-    EXPECT_EQ(Lista(), QStringList({"Soppa på ärtor", "Ärtsoppa"}));
+    EXPECT_EQ(Lista(), QStringList({"Ärtsoppa", "Soppa på ärtor"}));
     QTest::keyClick(falt, Qt::Key_Down);
     QTest::keyClick(falt, Qt::Key_Down);  // stays on the last line
     QTest::keyClick(falt, Qt::Key_Return);
-    EXPECT_EQ(Cell(1, 0), "Ärtsoppa");
+    EXPECT_EQ(Cell(1, 0), "Soppa på ärtor");
 
     QTest::keyClick(falt, Qt::Key_Escape);
     EXPECT_EQ(falt->text(), "");
@@ -236,6 +236,34 @@ TEST_F(Form1Test, TypfiltretSmalnarListanEnterLaggerInEscapeGerTillbakaListan) {
     form->ListBoxLivs->setCurrentRow(2);
     form->LaggTillLivsmedel(0, false);
     EXPECT_EQ(Cell(2, 0), "Ärtor gröna");
+}
+
+// The name that begins with the word is highlighted first, so Enter takes it.
+TEST_F(Form1Test, TypfiltretVisarNamnSomBorjarMedOrdetForstOchEnterTarDet) {
+    QTest::keyClicks(form->EditTypfilter, QString("soppa"));
+    EXPECT_EQ(Lista(), QStringList({"Soppa på ärtor", "Fisksoppa", "Ärtsoppa"}));
+    QTest::keyClick(form->EditTypfilter, Qt::Key_Return);
+    EXPECT_EQ(Cell(1, 0), "Soppa på ärtor");
+}
+
+// "ärter" is the program's own synonym for the agency's "ärtor".
+TEST_F(Form1Test, TypfiltretFinnerLivsmedelGenomSynonymer) {
+    QTest::keyClicks(form->EditTypfilter, QString("Ärter"));
+    EXPECT_EQ(Lista(), QStringList({"Soppa på ärtor", "Ärtor gröna"}));
+}
+
+TEST_F(Form1Test, EnterILivsmedelslistanLaggerInDetValdaSomOk) {
+    form->VisaBildgrupp("Mjölk,ost");
+    form->ListBoxLivs->setFocus();
+    QTest::keyClick(form->ListBoxLivs, Qt::Key_Down);
+    QTest::keyClick(form->ListBoxLivs, Qt::Key_Down);
+    QTest::keyClick(form->ListBoxLivs, Qt::Key_Return);
+    EXPECT_EQ(Cell(1, 0), "Ost");
+    QTest::keyClick(form->ListBoxLivs, Qt::Key_Up);
+    QTest::keyClick(form->ListBoxLivs, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Cell(2, 0), "Mjölk");
+    EXPECT_EQ(Cell(3, 0), "");
+    EXPECT_TRUE(t.Dagbok.Andrad);
 }
 
 TEST_F(Form1Test, TomtFaltGerTillbakaListanOchAnnanSokningAvslutarTypningen) {

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,10 +53,14 @@ protected:
         fel.clear();
         QTextStream utstrom(&ut);
         QTextStream felstrom(&fel);
-        return KorRapport(argument.split(' ', Qt::SkipEmptyParts), mapp.Sokvag(), utstrom, felstrom);
+        return KorRapport(argument.split(' ', Qt::SkipEmptyParts), mappar, utstrom, felstrom);
     }
 
     TProvmapp mapp;
+    QTemporaryDir hem;
+    // Started in the test folder, which has its own food table; the
+    // program's working folder is then not touched.
+    TRapportmappar mappar{mapp.Sokvag(), hem.filePath("Matvarda"), hem.filePath("leverans")};
     QString ut;
     QString fel;
 };
@@ -133,6 +138,29 @@ TEST_F(RapportkommandoTest, FelIArgumentOchArbetsmappGerStatus2) {
     EXPECT_EQ(Kor(mapp.Fil("vecka.dbok") + " -o " + mapp.Fil("vecka.pdf")), 2);
     EXPECT_TRUE(fel.contains("nvnamn.txt")) << fel.toStdString();
     EXPECT_FALSE(QFile::exists(mapp.Fil("vecka.pdf")));
+}
+
+// Started in a folder without a food table, the report reads the program's
+// working folder, filled from the delivered files as at the program's start;
+// one that cannot be made ends the command.
+TEST_F(RapportkommandoTest, UtanEgenTabellAnvandsArbetsmappen) {
+    QTemporaryDir start;
+    const TProvmapp leverans;
+    const QString vecka = mapp.Fil("vecka.dbok");
+    const QString txt = start.filePath("vecka.txt");
+    mappar = {start.path(), hem.filePath("Matvarda"), leverans.Sokvag()};
+    ASSERT_EQ(Kor(vecka + " -o " + txt), 0) << fel.toStdString();
+    EXPECT_TRUE(QFile::exists(hem.filePath("Matvarda/fodtab100.db")));
+    EXPECT_TRUE(QFile::exists(hem.filePath("Matvarda/nvnamn.txt")));
+    const auto rader = LasTextrader(txt);
+    ASSERT_TRUE(rader.has_value());
+    EXPECT_TRUE(rader->contains(QString("Mjölk").leftJustified(50) + "    500    6.8    3.0    0.0"));
+    EXPECT_FALSE(QFile::exists(start.filePath("fodtab100.db")));
+
+    ASSERT_TRUE(SkrivFil(hem.filePath("fil"), "x"));
+    mappar.Arbetsmapp = hem.filePath("fil/Matvarda");
+    EXPECT_EQ(Kor(vecka + " -o " + txt), 2);
+    EXPECT_EQ(fel, "Kan ej skapa arbetsmappen " + QDir::toNativeSeparators(mappar.Arbetsmapp) + ".\n");
 }
 
 }  // namespace

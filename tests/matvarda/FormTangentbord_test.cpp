@@ -12,6 +12,7 @@
 #include "calc/Formsiffror.h"
 #include "matvarda/FormBild.h"
 #include "matvarda/FormDiagram.h"
+#include "matvarda/FormHandbok.h"
 #include "matvarda/FormTypfilter.h"
 #include "need/FormAktiv.h"
 #include "need/FormAktskapa.h"
@@ -179,7 +180,7 @@ TEST_F(TangentbordTest, EscapeStangerVarjeSekundartFonster) {
     const QList<QWidget*> fonster{p.FormNorm,   p.Formnvval,    p.FormTab,   p.FormAktskapa, p.FormAktiv,
                                   p.FormTips,   p.FormInfotext, p.FormToppen, p.FormUt,      p.FormUtskriftsval2,
                                   p.FormForhandsvisning, p.FormLivsmedelsgrupper, p.FormInst, p.FormSalt,
-                                  p.FormGramTotal, p.Formsiffror};
+                                  p.FormGramTotal, p.Formsiffror, p.FormHandbok};
     for (QWidget* f : fonster) {
         ASSERT_TRUE(Aktivera(f));
         Tryck(Qt::Key_Escape);

@@ -1,4 +1,5 @@
 #include "matvarda/Livsmedelsval.h"
+#include "matvarda/Synonymer.h"
 #include "stod/Fixtur.h"
 
 #include <QTemporaryDir>
@@ -56,10 +57,18 @@ TEST(Livsmedelsval, NamnsokningBorjanForstUtanReservOchMedFilter) {
 
 // The type-ahead's foods come from a table, so the order is the name
 // index's; they are stored out of that order.
-TTypfilterindex Typfilterindex() {
+TTypfilterindex Typfilterindex(const QVector<Provlivsmedel>& livsmedel, const TSynonymer& synonymer) {
     QTemporaryDir mapp;
-    SkapaLivsmedelstabell(mapp.path(), "fodtab100",
-                          {{"1001", "Zucchini stekt", "Grönsaker", "Grönsaker"},
+    SkapaLivsmedelstabell(mapp.path(), "fodtab100", livsmedel);
+    SkapaLivsmedelstabell(mapp.path(), "fodtab2005", {});
+    TLivsmedelstabeller tabeller;
+    TLivsmedelskatalog katalog;
+    OppnaLivsmedelstabeller(mapp.path(), tabeller, katalog);
+    return ByggTypfilterindex(katalog, synonymer);
+}
+
+TTypfilterindex Typfilterindex() {
+    return Typfilterindex({{"1001", "Zucchini stekt", "Grönsaker", "Grönsaker"},
                            {"8001", "Ål rökt", "Fisk", "Kött,fisk,ägg"},
                            {"4002", "Ost hård", "Mejeri", "Mjölk,ost", "skiva", 10},
                            {"A001", "Ostkaka med sylt", "Rätter", "Övrigt"},
@@ -69,12 +78,8 @@ TTypfilterindex Typfilterindex() {
                            {"6001", "Müsli med frukt", "Spannmål", "Bröd,spannmål"},
                            {"9001", "Alkoholfri öl", "Drycker", "Drycker"},
                            {"Z001", "RESERV", "", ""},
-                           {"2001", "apelsin", "Frukt", "Frukt,bär"}});
-    SkapaLivsmedelstabell(mapp.path(), "fodtab2005", {});
-    TLivsmedelstabeller tabeller;
-    TLivsmedelskatalog katalog;
-    OppnaLivsmedelstabeller(mapp.path(), tabeller, katalog);
-    return ByggTypfilterindex(katalog);
+                           {"2001", "apelsin", "Frukt", "Frukt,bär"}},
+                          {});
 }
 
 // All of them but the placeholder row, in Swedish order: case ignored, Å Ä Ö
@@ -121,6 +126,108 @@ TEST(Typfilter, RavarufiltretOchNycklarna) {
     QStringList ravaror = AllaTypfilter;
     ravaror.removeOne("Ostkaka med sylt");  // A001
     EXPECT_EQ(Typfilter(index, "", true).Namn, ravaror);
+}
+
+// Names that begin with the first word, then those a synonym reaches, then
+// those that hold the word elsewhere: each part in Swedish order, each name
+// once. "fil" is both a synonym and the beginning of names.
+TEST(Typfilter, BorjanForstSedanSynonymerSedanResten) {
+    const auto index = Typfilterindex({{"5001", "Abborre filé", "Fisk", ""},
+                                       {"4001", "Filmjölk", "Mejeri", ""},
+                                       {"4002", "Filbunke", "Mejeri", ""},
+                                       {"4003", "Färskost m. filmjölk", "Mejeri", ""},
+                                       {"5002", "Gris fläskfilé", "Kött", ""},
+                                       {"6001", "Hårt bröd råg", "Bröd", ""},
+                                       {"6002", "Knäckemacka", "Bröd", ""},
+                                       {"9001", "Läsk cola", "Dryck", ""},
+                                       {"A003", "Pytt i panna", "Rätter", ""},
+                                       {"A001", "Soppa på ärtor", "Rätter", ""},
+                                       {"1001", "Squash rå", "Grönsaker", ""},
+                                       {"1002", "Zucchini stekt", "Grönsaker", ""},
+                                       {"5003", "Ål rökt", "Fisk", ""},
+                                       {"1003", "Ärtor gröna", "Grönsaker", ""},
+                                       {"A002", "Ärtsoppa", "Rätter", ""},
+                                       {"9002", "Öl ljus", "Dryck", ""},
+                                       {"Z001", "RESERV", "", ""}},
+                                      {{"fil", {"filmjölk"}},
+                                       {"knäckebröd", {"hårt bröd"}},
+                                       {"zucchini", {"squash"}},
+                                       {"ärter", {"ärtor"}},
+                                       {"läskedryck", {"läsk"}},
+                                       {"veg", {"xyz", "squash rå"}},
+                                       {"pyttipanna", {"panna i pytt"}}});
+    const struct {
+        QString text;
+        QStringList namn;
+    } fall[] = {
+        {"", {"Abborre filé", "Filbunke", "Filmjölk", "Färskost m. filmjölk", "Gris fläskfilé", "Hårt bröd råg",
+              "Knäckemacka", "Läsk cola", "Pytt i panna", "Soppa på ärtor", "Squash rå", "Zucchini stekt",
+              "Ål rökt", "Ärtor gröna", "Ärtsoppa", "Öl ljus"}},
+        {"fil", {"Filbunke", "Filmjölk", "Färskost m. filmjölk", "Abborre filé", "Gris fläskfilé"}},
+        {"FIL", {"Filbunke", "Filmjölk", "Färskost m. filmjölk", "Abborre filé", "Gris fläskfilé"}},
+        // A synonym is reached while it is being typed.
+        {"knäck", {"Knäckemacka", "Hårt bröd råg"}},
+        {"KNÄCKEBRÖD  råg", {"Hårt bröd råg"}},
+        {"råg knäckebröd", {"Hårt bröd råg"}},  // any word may be a synonym
+        {"knäckebröd fiber", {}},
+        {"knäckebröden", {}},
+        // Z before S: the name that begins with the word leads.
+        {"zucchini", {"Zucchini stekt", "Squash rå"}},
+        {"ärt", {"Ärtor gröna", "Ärtsoppa", "Soppa på ärtor"}},
+        {"ärter", {"Soppa på ärtor", "Ärtor gröna"}},
+        {"ART", {}},
+        // Ö first though it sorts last; Å before Ä before Ö within a part.
+        {"ö", {"Öl ljus", "Filmjölk", "Färskost m. filmjölk", "Hårt bröd råg", "Ål rökt", "Ärtor gröna"}},
+        {"å", {"Ål rökt", "Hårt bröd råg", "Soppa på ärtor", "Squash rå"}},
+        // A synonym's words begin words: "läsk" is not in "fläskfilé".
+        {"läskedryck", {"Läsk cola"}},
+        {"läsk", {"Läsk cola", "Gris fläskfilé"}},
+        {"veg", {"Squash rå"}},
+        {"pyttipanna", {"Pytt i panna"}},
+        {"res", {}},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.text.toStdString());
+        EXPECT_EQ(Typfilter(index, f.text, false).Namn, f.namn);
+    }
+    const auto listor = Typfilter(index, "fil", false);
+    EXPECT_EQ(listor.Nycklar.mid(0, 3), QStringList({"4002;Filbunke!100@st", "4001;Filmjölk!100@st",
+                                                     "4003;Färskost m. filmjölk!100@st"}));
+}
+
+TEST(Typfilter, RavarufiltretGallerVarjeDel) {
+    const auto index = Typfilterindex({{"A001", "Filmjölk m. müsli", "Rätter", ""},
+                                       {"4001", "Filmjölk", "Mejeri", ""},
+                                       {"A002", "Färskost m. filmjölk", "Rätter", ""},
+                                       {"4002", "Färskost m. filmjölk lätt", "Mejeri", ""},
+                                       {"5001", "Abborre filé", "Fisk", ""},
+                                       {"A003", "Torsk filé", "Rätter", ""}},
+                                      {{"fil", {"filmjölk"}}});
+    EXPECT_EQ(Typfilter(index, "fil", true).Namn,
+              QStringList({"Filmjölk", "Färskost m. filmjölk lätt", "Abborre filé"}));
+}
+
+TEST(Synonymer, LasesRadForRad) {
+    const struct {
+        QString text;
+        std::vector<std::pair<QString, QStringList>> synonymer;
+    } fall[] = {
+        {"", {}},
+        {"knäckebröd\thårt bröd\n", {{"knäckebröd", {"hårt bröd"}}}},
+        {"# kommentar\tmed tab\n\nfil\t\tfilmjölk\r\nrödvin\tvin rött\r\n",
+         {{"fil", {"filmjölk"}}, {"rödvin", {"vin rött"}}}},
+        {"godis\t karameller | skumgodis ||\n", {{"godis", {"karameller", "skumgodis"}}}},
+        {"  pommes  \t  pommes   frites  \textra\n", {{"pommes", {"pommes frites"}}}},
+        {"utan ord\nbara\t\nbara\t|\n\tbröd\n", {}},
+        {"sist\tutan radslut", {{"sist", {"utan radslut"}}}},
+    };
+    for (const auto& f : fall) {
+        SCOPED_TRACE(f.text.toStdString());
+        const TSynonymer lasta = LasSynonymer(f.text);
+        std::vector<std::pair<QString, QStringList>> par;
+        for (const TSynonym& s : lasta) par.emplace_back(s.Ord, s.Alternativ);
+        EXPECT_EQ(par, f.synonymer);
+    }
 }
 
 }  // namespace

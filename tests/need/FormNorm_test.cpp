@@ -3,7 +3,6 @@
 #include "platform/SkriptadeDialoger.h"
 #include "stod/Fonstertest.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -179,12 +177,9 @@ TEST_F(FormNormTest, NyRadFarNastaNummerOchSparas) {
 #ifdef MATVARDA_LEVERERAD_DATA
 // The start on the delivered working folder takes norm row 12.
 TEST(FormNormLeverans, StartenVisarRad12OchProcentAvDess) {
-    QTemporaryDir mapp;
-    const QDir leverans(QStringLiteral(MATVARDA_LEVERERAD_DATA));
-    for (const QString& fil : leverans.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(leverans.filePath(fil), QDir(mapp.path()).filePath(fil))) << fil.toStdString();
+    const TProvmapp mapp(QStringLiteral(MATVARDA_LEVERERAD_DATA));
     SkriptadeDialoger dialoger;
-    TProgram program(mapp.path(), dialoger);
+    TProgram program(mapp.Sokvag(), dialoger);
     SkapaFonstren(program);
     TTillstand& t = *program.Tillstand;
     EXPECT_EQ(program.Form1->windowTitle(), "Norm: Kvinnor 15-18 år");

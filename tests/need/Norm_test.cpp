@@ -2,6 +2,7 @@
 
 #include "stod/Fixtur.h"
 
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -88,6 +89,34 @@ TEST(ValjNorm, NormtextMedAvrundadEnergiOchKortatNamn) {
         EXPECT_EQ(behov.Normtyp, "standardnorm");
         EXPECT_FLOAT_EQ(behov.Dagsbehov[4], 70);
     }
+}
+
+// Half away from zero, and every digit beyond what a long long holds:
+// llround would give a negative text for a positive value there.
+TEST(Heltalstext, AvrundarOchTappaAldrigTecknet) {
+    constexpr float Oandligt = std::numeric_limits<float>::infinity();
+    const struct {
+        float varde;
+        const char* text;
+    } fall[] = {
+        {0.5f, "1"},
+        {-0.5f, "-1"},
+        {-0.4f, "0"},
+        {0.4999999f, "0"},
+        {2.5f, "3"},
+        {-0.0f, "0"},
+        {7999.5f, "8000"},
+        {1e18f, "999999984306749440"},
+        {9.2e18f, "9200000267938955264"},
+        {9.223372e18f, "9223372036854775808"},  // 2^63, one past the largest long long
+        {1e19f, "9999999980506447872"},
+        {-1e19f, "-9999999980506447872"},
+        {std::numeric_limits<float>::max(), "340282346638528859811704183484516925440"},
+        {Oandligt, "340282346638528859811704183484516925440"},
+        {-Oandligt, "-340282346638528859811704183484516925440"},
+        {std::numeric_limits<float>::quiet_NaN(), "0"},
+    };
+    for (const auto& f : fall) EXPECT_EQ(Heltalstext(f.varde), QString::fromLatin1(f.text)) << f.varde;
 }
 
 }  // namespace

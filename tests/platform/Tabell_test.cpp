@@ -1,15 +1,10 @@
 #include "platform/SvenskOrdning.h"
 #include "platform/Tabell.h"
+#include "stod/Annanprocess.h"
 #include "stod/Fixtur.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -18,47 +13,18 @@ using namespace matvarda::test;
 
 namespace {
 
-// Writes a price through a connection of its own that does not wait for a
-// lock, as a user's SQLite tool does; returns the error, empty on success.
+// Writes a price as a user's SQLite tool does; the error, empty on success.
 QString SkrivPrisUtifran(const QString& fil, const QString& kod, const QString& pris) {
-    const QString anslutning = QStringLiteral("utifran");
-    QString fel;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), anslutning);
-        db.setDatabaseName(fil);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        QSqlQuery fraga(db);
-        if (!db.open())
-            fel = db.lastError().text();
-        else if (!fraga.exec(QStringLiteral("UPDATE fodtab100 SET kgpris = '%1' WHERE Kod = '%2'").arg(pris, kod)))
-            fel = fraga.lastError().text();
-    }
-    QSqlDatabase::removeDatabase(anslutning);
-    return fel;
+    return SkrivUtifran(fil, QStringLiteral("UPDATE fodtab100 SET kgpris = '%1' WHERE Kod = '%2'").arg(pris, kod));
 }
 
 // Started again with this variable naming a table file, the test binary
 // only writes a price to it and ends: the writer of another process.
 constexpr char Barnvariabel[] = "MATVARDA_TEST_SKRIV_PRIS";
-[[maybe_unused]] const bool Barnprocess = [] {
-    const QString fil = qEnvironmentVariable(Barnvariabel);
-    if (fil.isEmpty()) return false;
-    const QString fel = SkrivPrisUtifran(fil, QStringLiteral("2003"), QStringLiteral("77"));
-    if (!fel.isEmpty()) fprintf(stderr, "%s\n", qPrintable(fel));
-    std::exit(fel.isEmpty() ? 0 : 1);
-}();
+[[maybe_unused]] const bool Barnprocess = UtforJobbetIBarnprocessen(
+    Barnvariabel, [](const QString& fil) { return SkrivPrisUtifran(fil, QStringLiteral("2003"), QStringLiteral("77")); });
 
-QString SkrivPrisIAnnanProcess(const QString& fil) {
-    QProcess barn;
-    QProcessEnvironment miljo = QProcessEnvironment::systemEnvironment();
-    miljo.insert(Barnvariabel, fil);
-    barn.setProcessEnvironment(miljo);
-    barn.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {QStringLiteral("--gtest_filter=-*")});
-    if (!barn.waitForFinished(30000)) return QStringLiteral("barnprocessen blev inte klar");
-    if (barn.exitStatus() != QProcess::NormalExit || barn.exitCode() != 0)
-        return QString::fromLocal8Bit(barn.readAllStandardError());
-    return {};
-}
+QString SkrivPrisIAnnanProcess(const QString& fil) { return KorIAnnanProcess(Barnvariabel, fil); }
 
 class TabellTest : public ::testing::Test {
 protected:

@@ -37,13 +37,44 @@ def visa(c):
 bok = openpyxl.load_workbook(sys.argv[1])
 for blad in bok.worksheets:
     print('#BLAD', blad.title)
-    print('#PAPPER', blad.page_setup.paperSize)
-    print('#HUVUD', blad.oddHeader.left.text or '')
+    print('#PAPPER', blad.page_setup.paperSize, blad.page_setup.orientation)
+    print('#TITELRADER', blad.print_title_rows)
+    print('#HUVUD', blad.oddHeader.left.text or '', '|', blad.oddHeader.right.text or '')
     print('#STAPLAR', sum(1 for r in blad.conditional_formatting for x in r.rules if x.type == 'dataBar'))
+    for r in blad.conditional_formatting:
+        for x in r.rules:
+            if x.type != 'dataBar': continue
+            for cell in (c for omrade in r.sqref.ranges for rad in blad[omrade.coord] for c in rad):
+                if x.dataBar.showValue is not False or cell.number_format.endswith('%'):
+                    print('#SYNLIGT_UNDER_STAPEL', cell.coordinate)
     for rad in blad.iter_rows():
-        celler = [c for c in rad if c.value is not None]
+        # A cell whose format hides it shows nothing.
+        celler = [c for c in rad if c.value is not None and c.number_format != ';;;']
         print('\t'.join(('N' if isinstance(c.value, (int, float)) else 'T') + visa(c) for c in celler))
 print('#DIAGRAM', sum(1 for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('xl/charts/chart')))
+)";
+
+// Each header row (bold, ruled below) with its cells, then every header
+// cell over no value and every number under no header cell, until the next
+// header row.
+const char* const ExcelRubriker = R"(
+import sys, openpyxl
+bok = openpyxl.load_workbook(sys.argv[1])
+for blad in bok.worksheets:
+    rader = list(blad.iter_rows())
+    rubriker = [i for i, rad in enumerate(rader)
+                if any(c.value is not None and c.font.b and c.border.bottom.style == 'thin' for c in rad)]
+    for n, i in enumerate(rubriker):
+        celler = {c.column: c.value for c in rader[i] if c.value is not None}
+        print('#RUBRIK', blad.title, '|'.join(celler[k] for k in sorted(celler)))
+        under = rader[i + 1:rubriker[n + 1] if n + 1 < len(rubriker) else len(rader)]
+        for k, text in celler.items():
+            if k > 1 and not any(rad[k - 1].value is not None for rad in under if len(rad) >= k):
+                print('#TOM', blad.title, text)
+        for rad in under:
+            for c in rad:
+                if isinstance(c.value, (int, float)) and c.column not in celler:
+                    print('#UTAN', blad.title, c.coordinate)
 )";
 
 // Each table row's text on a line, each heading marked.
@@ -52,10 +83,20 @@ import sys
 from html.parser import HTMLParser
 class Lasare(HTMLParser):
     def __init__(self):
-        super().__init__(); self.text = None
+        super().__init__(); self.text = None; self.celler = 0; self.svg = None
     def handle_starttag(self, tag, attrs):
-        if tag in ('tr', 'h2'): self.text = ''
+        a = dict(attrs)
+        if tag in ('tr', 'h2'): self.text = ''; self.celler = 0
+        if tag == 'td':
+            if self.celler: self.text += '|'
+            self.celler += 1
+        if tag == 'svg' and a.get('class') in ('skala', 'stapel'):
+            self.svg = [a['class'], 'kolumn %d' % self.celler, a['viewbox']]
+        if self.svg and tag == 'text': self.svg.append(a['x'])
+        if self.svg and tag == 'line': self.svg.append(a['x1'])
     def handle_endtag(self, tag):
+        if tag == 'svg' and self.svg:
+            print('#SVG ' + ' '.join(self.svg)); self.svg = None
         if tag in ('tr', 'h2') and self.text is not None:
             print(('#RUBRIK ' if tag == 'h2' else '') + self.text.replace('\n', ' ')); self.text = None
     def handle_data(self, data):
@@ -70,7 +111,8 @@ struct TUtdata {
 };
 
 // A reader that is missing fails the test, saying which package brings it.
-TUtdata Kor(const QString& program, const QStringList& argument, const QString& paket, bool latin1 = false) {
+TUtdata Kor(const QString& program, const QStringList& argument, const QString& paket, bool latin1 = false,
+            const QString& mapp = {}) {
     const QString sokvag = QStandardPaths::findExecutable(program);
     if (sokvag.isEmpty()) {
         ADD_FAILURE() << program.toStdString() << " saknas: installera paketet " << paket.toStdString()
@@ -78,11 +120,20 @@ TUtdata Kor(const QString& program, const QStringList& argument, const QString& 
         return {};
     }
     QProcess process;
+    process.setWorkingDirectory(mapp);
     process.start(sokvag, argument);
     process.waitForFinished(60000);
     const QByteArray ut = process.readAllStandardOutput();
     return {process.exitCode(), latin1 ? QString::fromLatin1(ut) : QString::fromUtf8(ut),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The document's text as unrtf reads it (Latin-1), run in the file's
+// folder, without its remarks on the pictures it skips.
+TUtdata Unrtf(const QString& fil) {
+    TUtdata last = Kor("unrtf", {"--nopict", "--text", fil}, "unrtf", true, QFileInfo(fil).path());
+    last.Ut.remove(QRegularExpression("### picture data found[^\n]*\n"));
+    return last;
 }
 
 // Debian's own Python, where its packages are installed.
@@ -129,19 +180,23 @@ protected:
         return fil;
     }
 
-    // Every line of the report in order, a bar line as its three labels.
-    QStringList Vantade() const {
+    // Every line of the report in order: the scale line as `skala`, a bar
+    // line as its label, bar, percent and recommendation columns with
+    // `mellan` between them.
+    QStringList Vantade(const QString& skala, const QString& mellan) const {
         QStringList rader;
         for (const TRapportavsnitt& avsnitt : Rapportavsnitt(rapport)) {
             rader << QStringLiteral("#RUBRIK ") + avsnitt.Rubrik;
             for (int r = ForstaTextrad(avsnitt); r < avsnitt.ForstaRad + avsnitt.AntalRader; ++r) {
                 const QString& rad = rapport.Rapportbuffert[r].del1;
-                if (!ArStapelrad(rad)) {
+                if (rad == Skallinje) {
+                    rader << skala;
+                } else if (ArStapelrad(rad)) {
+                    const TStapelrad stapel = LasStapelrad(rad);
+                    rader << stapel.Etikett + mellan + mellan + Procentetikett(stapel) + mellan + stapel.Rekommendation;
+                } else {
                     rader << rad;
-                    continue;
                 }
-                const TStapelrad stapel = LasStapelrad(rad);
-                rader << stapel.Etikett + Procentetikett(stapel) + u' ' + stapel.Rekommendation;
             }
         }
         return rader;
@@ -159,6 +214,20 @@ protected:
         }
     }
 
+    // unrtf finds every line of the report in the RTF file, in order, and
+    // leaves no pictures behind.
+    void LasesRadForRad(const QString& fil) const {
+        const TUtdata last = Unrtf(fil);
+        ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
+        QStringList vantade;
+        for (const QString& rad : Vantade(Skallinje, QStringLiteral(" ")))
+            vantade << (rad.startsWith("#RUBRIK ") ? rad.mid(8) : QString(rad).simplified());
+        QStringList rader = last.Ut.split('\n');
+        for (QString& rad : rader) rad = rad.simplified();
+        ISammaOrdning(vantade, rader, true);
+        EXPECT_EQ(QDir(QFileInfo(fil).path()).entryList({"pict*"}), QStringList());
+    }
+
     bool ArKolumnrubrik(int rad) const {
         return std::any_of(rapport.Poster.cbegin(), rapport.Poster.cend(), [rad](const TRapportpost& p) {
             return p.Slag == Postslag::Kolumnrubrik && rad >= p.Rad && rad < p.Rad + p.AntalRader;
@@ -171,6 +240,22 @@ protected:
         return namn.join(u' ');
     }
 
+    // A week as a client's: four foods in every meal of seven days, twelve
+    // nutrients, each meal its own energy distribution.
+    void FyllVeckan() {
+        t->Urval.Valda.fill(false);
+        for (int n : {15, 16, 19, 20, 21, 24, 25, 28, 33, 34, 36, 48}) t->Urval.Valda[n] = true;
+        for (int d = 0; d < AntalDagar; ++d)
+            for (int m = 0; m < AntalMaltider; ++m)
+                for (int k = 1; k <= 4; ++k) {
+                    const double v = 1 + d + 3 * m + 7 * k;
+                    Lagg(d, m, k, QStringLiteral("Livsmedel %1").arg(v), 50 + 10 * k,
+                         {{0, 40 * v}, {1, 10 * v}, {4, v / 2}, {5, 30 - v / 2}, {6, 2 * v}, {9, 3 * k}}, 100,
+                         "portion", 20);
+                }
+        RaknaOm(*t);
+    }
+
     std::unique_ptr<TTillstand> t = std::make_unique<TTillstand>();
     TRapport rapport;
     TLayoutval layoutval{true, QStringLiteral("Anna & Co"), QStringLiteral("2024-03-18"), {}};
@@ -178,6 +263,64 @@ protected:
 };
 
 const TUtskriftsval AllaMedPris{.Omfattning = 2, .Pris = true};
+
+// A table row of the RTF: its cells' right edges in twips and their texts.
+struct TRtfrad {
+    QList<int> Kanter;
+    QList<QByteArray> Celler;
+};
+
+QList<TRtfrad> Tabellrader(const QByteArray& rtf) {
+    QList<TRtfrad> rader;
+    for (qsizetype i = rtf.indexOf("\\trowd"); i >= 0; i = rtf.indexOf("\\trowd", i + 1)) {
+        const QByteArray rad = rtf.mid(i, rtf.indexOf("\\row\n", i) - i);
+        const qsizetype radslut = rad.indexOf('\n');
+        TRtfrad r;
+        static const QRegularExpression cellx("\\\\cellx(\\d+)");
+        for (const auto& m : cellx.globalMatch(QString::fromLatin1(rad.left(radslut)))) r.Kanter << m.captured(1).toInt();
+        const QByteArray celler = rad.mid(radslut + 1);
+        for (qsizetype fran = 0, slut; (slut = celler.indexOf("\\cell", fran)) >= 0; fran = slut + 5)
+            r.Celler << celler.mid(fran, slut - fran);
+        rader << r;
+    }
+    return rader;
+}
+
+// The rectangles of a Windows metafile that makes no object twice, with
+// their brush's colour (0xBBGGRR), in the picture's units, and the units
+// across and down.
+struct TWmfruta {
+    quint32 Farg;
+    int Vanster, Over, Hoger, Under;
+};
+struct TWmf {
+    int Bredd = 0, Hojd = 0;
+    QList<TWmfruta> Rutor;
+};
+
+TWmf LasWmf(const QByteArray& data) {
+    const auto ord = [&data](qsizetype i) {
+        return static_cast<qint16>(static_cast<quint8>(data[i]) | static_cast<quint8>(data[i + 1]) << 8);
+    };
+    TWmf wmf;
+    QList<std::optional<quint32>> objekt;
+    quint32 borste = 0;
+    for (qsizetype i = 18; i + 6 <= data.size();) {
+        const qsizetype storlek = 2 * (static_cast<quint16>(ord(i)) | static_cast<quint16>(ord(i + 2)) << 16);
+        const quint16 funktion = static_cast<quint16>(ord(i + 4));
+        const qsizetype p = i + 6;
+        if (funktion == 0 || storlek <= 0) break;
+        if (funktion == 0x020C) wmf.Hojd = ord(p), wmf.Bredd = ord(p + 2);
+        // Objects are numbered as made (none is deleted); a pen has no colour here.
+        if (funktion == 0x02FA) objekt << std::nullopt;
+        if (funktion == 0x02FC)
+            objekt << (static_cast<quint16>(ord(p + 2)) | static_cast<quint32>(static_cast<quint16>(ord(p + 4))) << 16);
+        if (funktion == 0x012D && objekt.value(ord(p))) borste = *objekt[ord(p)];
+        if (funktion == 0x041B) wmf.Rutor << TWmfruta{borste, ord(p + 6), ord(p + 4), ord(p + 2), ord(p)};
+        i += storlek;
+    }
+    return wmf;
+}
 
 TEST_F(RapportdokumentTest, HtmlArGiltigtOchHarVarjeRad) {
     for (const TUtskriftsval& val : {AllaMedPris, TUtskriftsval{.Omfattning = 2, .Detaljniva = 1},
@@ -191,10 +334,21 @@ TEST_F(RapportdokumentTest, HtmlArGiltigtOchHarVarjeRad) {
         ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
         QStringList rader = last.Ut.split('\n');
         for (QString& rad : rader) rad.replace(QChar(0xa0), u' ');
-        QStringList vantade = Vantade();
+        QStringList vantade = Vantade(QStringLiteral("|50%100%150%|%av rek.|Rek."), QStringLiteral("|"));
         for (QString& rad : vantade)
             if (!rad.startsWith("#RUBRIK")) rad = rad.trimmed().isEmpty() ? QString() : rad;
         ISammaOrdning(vantade, rader, false);
+        // Each scale's labels stand at the x of the marks of every bar below
+        // it, in the same column and on the same scale.
+        const QStringList svg = rader.filter(QRegularExpression("^#SVG "));
+        EXPECT_EQ(svg.filter(QRegularExpression("^#SVG skala ")).size(),
+                  std::count_if(rapport.Rapportbuffert.cbegin(), rapport.Rapportbuffert.cend(),
+                                [](const TRapportrad& r) { return r.del1 == Skallinje; }));
+        EXPECT_EQ(svg.filter(QRegularExpression("^#SVG stapel ")).size(),
+                  std::count_if(rapport.Rapportbuffert.cbegin(), rapport.Rapportbuffert.cend(),
+                                [](const TRapportrad& r) { return ArStapelrad(r.del1); }));
+        for (const QString& rad : svg)
+            EXPECT_EQ(rad.section(' ', 2), "kolumn 2 0 0 372 15 100 200 300") << rad.toStdString();
         const QByteArray html = *LasFil(fil);
         EXPECT_TRUE(html.contains("<html lang=\"sv\">"));
         EXPECT_EQ(html.count("<section>"), Rapportavsnitt(rapport).size());
@@ -212,15 +366,111 @@ TEST_F(RapportdokumentTest, RtfArAsciiMedSidbrytningPerAvsnittOchHarVarjeRad) {
         EXPECT_EQ(rtf.count("\\sbkpage"), avsnitt);
         EXPECT_EQ(rtf.count("\\sect\\sectd"), avsnitt - 1);
         EXPECT_EQ(rtf.count("\\pngblip"), 2 * avsnitt);
-        // Its text output is Latin-1.
-        const TUtdata last = Kor("unrtf", {"--text", fil}, "unrtf", true);
+        LasesRadForRad(fil);
+    }
+}
+
+// Each bar as the preview draws it, a picture in its own column: 6 pixels
+// high, 2 pixels a percent up to 185 %, the marks of 50, 100 and 150 % under
+// the scale's labels; the percent under its heading.
+TEST_F(RapportdokumentTest, RtfStaplarMedSkalstreckUnderSkalansEtiketter) {
+    const QByteArray rtf = *LasFil(Skriv(Rapportfiltyp::Rtf, AllaMedPris));
+    QList<TStapelrad> staplar;
+    for (const TRapportrad& rad : rapport.Rapportbuffert)
+        if (ArStapelrad(rad.del1)) staplar << LasStapelrad(rad.del1);
+    // The milk's share of the need: past the scale's end, and none at all.
+    ASSERT_TRUE(std::any_of(staplar.cbegin(), staplar.cend(), [](const TStapelrad& s) { return s.Procent > 185; }));
+    ASSERT_TRUE(std::any_of(staplar.cbegin(), staplar.cend(), [](const TStapelrad& s) { return s.Procent == 0; }));
+    QList<double> etiketter;  // the labels' centres, in twips from the margin
+    int procentkant = 0;
+    qsizetype stapel = 0;
+    for (const TRtfrad& rad : Tabellrader(rtf)) {
+        if (rad.Celler.size() != rad.Kanter.size()) continue;
+        if (rad.Celler.last().endsWith(" Rek.")) {
+            etiketter.clear();
+            for (int c = 1; c < rad.Celler.size(); ++c)
+                if (rad.Celler[c].endsWith("0%")) etiketter << (rad.Kanter[c - 1] + rad.Kanter[c]) / 2.0;
+            ASSERT_EQ(etiketter.size(), 3);
+            ASSERT_TRUE(rad.Celler[rad.Celler.size() - 2].endsWith(" %av rek."));
+            procentkant = rad.Kanter[rad.Kanter.size() - 2];
+            continue;
+        }
+        const QByteArray& bild = rad.Celler.value(1);
+        if (!bild.contains("\\wmetafile8")) continue;
+        ASSERT_LT(stapel, staplar.size());
+        const TStapelrad& s = staplar[stapel++];
+        static const QRegularExpression mal("\\\\picwgoal(\\d+)\\\\pichgoal(\\d+)");
+        const auto storlek = mal.match(QString::fromLatin1(bild));
+        ASSERT_TRUE(storlek.hasMatch());
+        QByteArray hex = bild.mid(bild.indexOf('\n') + 1);
+        const TWmf wmf = LasWmf(QByteArray::fromHex(hex.replace('\n', "").replace('}', "")));
+        ASSERT_GT(wmf.Bredd, 0);
+        const double x = storlek.captured(1).toDouble() / wmf.Bredd / 15;  // report pixels a unit
+        const double y = storlek.captured(2).toDouble() / wmf.Hojd / 15;
+        QList<double> streck;
+        int bla = 0;
+        for (const TWmfruta& ruta : wmf.Rutor) {
+            if (ruta.Farg == 0) {
+                streck << rad.Kanter[0] + 15 * x * (ruta.Vanster + ruta.Hoger) / 2;
+                continue;
+            }
+            ++bla;
+            EXPECT_EQ(ruta.Farg, 0xff0000u);
+            EXPECT_NEAR(x * (ruta.Hoger - ruta.Vanster), std::min(2 * s.Procent, 370), 0.1) << s.Procenttext.toStdString();
+            EXPECT_NEAR(y * ruta.Over, 5, 0.1);
+            EXPECT_NEAR(y * (ruta.Under - ruta.Over), 6, 0.1);
+        }
+        EXPECT_EQ(bla, s.Procent > 0 ? 1 : 0) << s.Procenttext.toStdString();
+        ASSERT_EQ(streck.size(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(streck[i], etiketter.value(i), 1.5);
+        EXPECT_TRUE(rad.Celler[2].endsWith(Procentetikett(s).toLatin1()));
+        EXPECT_EQ(rad.Kanter[2], procentkant);
+    }
+    EXPECT_EQ(stapel, staplar.size());
+}
+
+// A week mailed as RTF: within 1 MB with its 72 pies, read back line for line.
+TEST_F(RapportdokumentTest, RtfForEnVeckaRymsIEnMegabyte) {
+    FyllVeckan();
+    const QString fil = Skriv(Rapportfiltyp::Rtf, TUtskriftsval{.Omfattning = 2});
+    ASSERT_EQ(Rapportavsnitt(rapport).size(), 36);
+    EXPECT_LE(QFileInfo(fil).size(), 1 << 20);
+    LasesRadForRad(fil);
+}
+
+// One header row over each table, every cell naming the column below it
+// with its unit; price columns only with prices; the sheets printed on
+// their side when the columns need it, the header row on every page, and
+// no percent under a bar.
+TEST_F(RapportdokumentTest, ExcelRubrikerOverSinaKolumnerOchUtskriftEfterBredden) {
+    const QString amnen = "Energi (kJ)|Protein (g)|N20 (mg)|N21 (mg)|N22 (mg)|N30 (mg)|N40 (mg)|N65 (mg)";
+    for (const bool pris : {false, true}) {
+        const QString fil = Skriv(Rapportfiltyp::Excel, TUtskriftsval{.Omfattning = 2, .Pris = pris});
+        const TUtdata rubriker = Python(ExcelRubriker, fil, "python3-openpyxl");
+        ASSERT_EQ(rubriker.Status, 0) << rubriker.Fel.toStdString();
+        const QString& ut = rubriker.Ut;
+        EXPECT_FALSE(ut.contains("#TOM") || ut.contains("#UTAN")) << ut.toStdString();
+        EXPECT_TRUE(ut.contains(QStringLiteral("#RUBRIK Dag 1 Frukost ") +
+                                (pris ? "Livsmedel|Gram|Pris (kr)|Kilopris (kr/kg)|" : "Livsmedel|Antal|Enhet|Gram|") +
+                                amnen + '\n'))
+            << ut.toStdString();
+        EXPECT_TRUE(ut.contains("#RUBRIK Dag 1 Frukost Näringsämne|Mängd|Enhet|Stapel 0–185 %|%av rek.|Rek.\n"));
+        EXPECT_TRUE(ut.contains("#RUBRIK Sammanställning " + (pris ? "Pris (kr)|" : QString()) + amnen + '\n'))
+            << ut.toStdString();
+        EXPECT_EQ(ut.contains("kr"), pris);
+        const TUtdata last = Python(ExcelLasare, fil, "python3-openpyxl");
         ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
-        QStringList vantade;
-        for (const QString& rad : Vantade())
-            vantade << (rad.startsWith("#RUBRIK ") ? rad.mid(8) : QString(rad).simplified());
-        QStringList rader = last.Ut.split('\n');
-        for (QString& rad : rader) rad = rad.simplified();
-        ISammaOrdning(vantade, rader, true);
+        EXPECT_FALSE(last.Ut.contains("#SYNLIGT_UNDER_STAPEL")) << last.Ut.toStdString();
+        for (const QString& blad : last.Ut.split("#BLAD ", Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(blad.contains("#TITELRADER 3:3") || blad.contains("#TITELRADER $3:$3")) << blad.toStdString();
+            if (blad.startsWith("Dag 1 Frukost\n")) {
+                EXPECT_TRUE(blad.contains("#PAPPER 9 landscape\n"));
+            }
+            // A name and eight nutrients fit the page upright; a price column more does not.
+            if (blad.startsWith("Sammanställning\n")) {
+                EXPECT_TRUE(blad.contains(pris ? "#PAPPER 9 landscape\n" : "#PAPPER 9 portrait\n")) << blad.toStdString();
+            }
+        }
     }
 }
 
@@ -238,7 +488,9 @@ TEST_F(RapportdokumentTest, ExcelHarTalSomTalOchVarjeRadsText) {
         const QString& innehall = blad[a];
         EXPECT_TRUE(innehall.startsWith(avsnitt.Rubrik.trimmed() + '\n')) << innehall.toStdString();
         EXPECT_TRUE(innehall.contains("#PAPPER 9"));
-        EXPECT_TRUE(innehall.contains("#HUVUD " + avsnitt.Rubrik));
+        // The title once, in the sheet; the heading and the date on every page.
+        // ("&" doubled: a single one starts a code in a page header.)
+        EXPECT_TRUE(innehall.contains("#HUVUD  | Anna && Co  " + layoutval.Datum)) << innehall.toStdString();
         QSet<QString> ord;
         for (const QString& cell : innehall.split(QRegularExpression("[\t\n]")))
             for (const QString& o : cell.mid(1).split(' ', Qt::SkipEmptyParts)) ord.insert(o);
@@ -246,6 +498,8 @@ TEST_F(RapportdokumentTest, ExcelHarTalSomTalOchVarjeRadsText) {
             QString rad = rapport.Rapportbuffert[r].del1;
             // A short name of seven characters joins the one before it.
             if (ArKolumnrubrik(r)) rad = rad.left(50) + u' ' + Kortnamnen();
+            // The scale is the bar column's heading; its two last words head theirs.
+            if (rad == Skallinje) rad = QStringLiteral("%av rek. Rek.");
             if (ArStapelrad(rad)) {
                 const TStapelrad stapel = LasStapelrad(rad);
                 rad = stapel.Etikett + (stapel.Procent > 0 ? Procentetikett(stapel) : QString()) + u' ' +

@@ -47,8 +47,10 @@ const QString& Forlaga() {
 
 }  // namespace
 
-TProvmapp::TProvmapp() {
-    const QDir forlaga(Forlaga());
+TProvmapp::TProvmapp() : TProvmapp(Forlaga()) {}
+
+TProvmapp::TProvmapp(const QString& kalla) {
+    const QDir forlaga(kalla);
     for (const QString& namn : forlaga.entryList(QDir::Files))
         if (!QFile::copy(forlaga.filePath(namn), Fil(namn))) throw std::runtime_error("kan inte kopiera testmappen");
 }

@@ -12,6 +12,8 @@ namespace matvarda::test {
 class TProvmapp {
 public:
     TProvmapp();
+    // A copy of another working folder, such as the delivered one.
+    explicit TProvmapp(const QString& forlaga);
     QString Sokvag() const { return mapp_.path(); }
     QString Fil(const QString& namn) const;
 

@@ -1,0 +1,128 @@
+#include "matvarda/Arbetsmapp.h"
+
+#include "platform/Fel.h"
+#include "platform/Textfil.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <optional>
+
+namespace matvarda {
+namespace {
+
+using TRegister = QMap<QString, QByteArray>;  // file name -> checksum as delivered
+
+QByteArray Kontrollsumma(const QByteArray& innehall) {
+    return QCryptographicHash::hash(innehall, QCryptographicHash::Sha256).toHex();
+}
+
+// One line per file: the checksum, two blanks and the name, as sha256sum
+// writes them; lines beginning with "#" tell a reader what the file is.
+TRegister LasRegister(const QString& fil) {
+    TRegister reg;
+    for (const QString& rad : LasTextrader(fil).value_or(QStringList())) {
+        if (rad.startsWith(u'#')) continue;
+        const qsizetype mellan = rad.indexOf(QStringLiteral("  "));
+        if (mellan > 0) reg.insert(rad.mid(mellan + 2), rad.left(mellan).toLatin1());
+    }
+    return reg;
+}
+
+bool SkrivRegister(const QString& fil, const TRegister& reg) {
+    QStringList rader{QStringLiteral("# Matvarda: de levererade filernas kontrollsummor. En fil som"),
+                      QStringLiteral("# fortfarande är som den levererades byts ut när programmet levererar en ny.")};
+    for (auto i = reg.cbegin(); i != reg.cend(); ++i)
+        rader.append(QString::fromLatin1(i.value()) + QStringLiteral("  ") + i.key());
+    return SkrivTextrader(fil, rader);
+}
+
+// An interrupted change of a table leaves its journal beside it; the file
+// is then not what its checksum says and is left alone.
+bool HarJournal(const QString& fil) {
+    return QFileInfo::exists(fil + QStringLiteral("-journal")) || QFileInfo::exists(fil + QStringLiteral("-wal"));
+}
+
+// What the working folder's copy of one delivered file needs. `nu` is the
+// checksum of the user's file (nullopt when there is none), `registrerad`
+// the one recorded when it was delivered.
+enum class Atgard { Kopiera, Registrera, Behall };
+
+Atgard Bestam(const std::optional<QByteArray>& nu, const std::optional<QByteArray>& registrerad,
+              const QByteArray& levererad) {
+    if (!nu) return Atgard::Kopiera;
+    if (*nu == levererad) return Atgard::Registrera;
+    if (registrerad && *nu == *registrerad) return Atgard::Kopiera;
+    return Atgard::Behall;
+}
+
+std::optional<QByteArray> Anvandarens(const QString& fil) {
+    if (!QFileInfo::exists(fil)) return std::nullopt;
+    // A file that cannot be read, or one a table is in the middle of
+    // changing, counts as changed: it is never replaced.
+    const auto innehall = LasFil(fil);
+    if (!innehall || HarJournal(fil)) return QByteArray();
+    return Kontrollsumma(*innehall);
+}
+
+}  // namespace
+
+QString HittaLeveransmapp(const QString& programmapp) {
+    const QDir program(programmapp);
+    const QString installerad = QDir::cleanPath(program.filePath(QStringLiteral("../share/matvarda")));
+    if (QFileInfo(installerad).isDir()) return installerad;
+    return program.filePath(QStringLiteral("data"));
+}
+
+QString ValjArbetsmapp(const QString& matvardaDir, const QString& hemmapp, const QString& startmapp) {
+    if (!matvardaDir.isEmpty()) return QDir::cleanPath(QDir(startmapp).absoluteFilePath(matvardaDir));
+    return QDir(hemmapp).filePath(QStringLiteral("Matvarda"));
+}
+
+void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp) {
+    if (!QDir().mkpath(arbetsmapp))
+        throw Fel(QStringLiteral("Kan ej skapa arbetsmappen %1.").arg(QDir::toNativeSeparators(arbetsmapp)));
+    const QDir leverans(leveransmapp);
+    const QDir mapp(arbetsmapp);
+    const QString registerfil = mapp.filePath(Leveransregister);
+    const TRegister fore = LasRegister(registerfil);
+    TRegister efter = fore;
+    for (const QString& namn : leverans.entryList(QDir::Files, QDir::Name)) {
+        const auto innehall = LasFil(leverans.filePath(namn));
+        if (!innehall) continue;
+        const QByteArray levererad = Kontrollsumma(*innehall);
+        const QString fil = mapp.filePath(namn);
+        const auto registrerad = fore.contains(namn) ? std::optional(fore.value(namn)) : std::nullopt;
+        const bool saknas = !QFileInfo::exists(fil);
+        switch (Bestam(Anvandarens(fil), registrerad, levererad)) {
+        case Atgard::Kopiera:
+            // An update that cannot be written keeps the old file whole and
+            // is tried again at the next start; a missing file stops it.
+            if (!SkrivFil(fil, *innehall)) {
+                if (saknas)
+                    throw Fel(QStringLiteral("Kan ej kopiera %1 till arbetsmappen %2.")
+                                  .arg(namn, QDir::toNativeSeparators(arbetsmapp)));
+                continue;
+            }
+            efter.insert(namn, levererad);
+            break;
+        case Atgard::Registrera:
+            efter.insert(namn, levererad);
+            break;
+        case Atgard::Behall:
+            break;
+        }
+    }
+    // A record that cannot be written is made again at the next start from
+    // the files that are still as delivered.
+    if (efter != fore) SkrivRegister(registerfil, efter);
+}
+
+QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp) {
+    const QString mapp = ValjArbetsmapp(qEnvironmentVariable("MATVARDA_DIR"), QDir::homePath(), startmapp);
+    FyllArbetsmapp(HittaLeveransmapp(programmapp), mapp);
+    return mapp;
+}
+
+}  // namespace matvarda

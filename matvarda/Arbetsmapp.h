@@ -1,0 +1,35 @@
+#pragma once
+
+// Where the program's files are: the files delivered with the program, and
+// the user's working folder, which the program fills from them at every
+// start.
+
+#include <QString>
+
+namespace matvarda {
+
+// In the working folder: the checksum of each delivered file as it was
+// delivered, so that a file the user never changed can be brought up to date.
+inline const QString Leveransregister = QStringLiteral("levererat.txt");
+
+// The delivered files of a program that lies in `programmapp`:
+// ../share/matvarda when installed (also when the install is moved), data/
+// beside the program in the build tree.
+QString HittaLeveransmapp(const QString& programmapp);
+
+// MATVARDA_DIR when it is set, a relative folder counted from the folder the
+// program was started in; otherwise Matvarda in the home folder.
+QString ValjArbetsmapp(const QString& matvardaDir, const QString& hemmapp, const QString& startmapp);
+
+// Makes the working folder and copies into it each delivered file it lacks.
+// A file that is still as it was delivered is replaced by a newer delivered
+// version; a file the user changed, or one the record does not know, is left
+// alone. Throws Fel, naming the folder or the file, when the folder cannot
+// be made or a missing file cannot be copied.
+void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp);
+
+// The working folder of this start, from the environment, made and filled;
+// throws Fel as FyllArbetsmapp does.
+QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp);
+
+}  // namespace matvarda

@@ -1,0 +1,68 @@
+// The synonym table compiled into the program, against the food table the
+// build delivers (build/data).
+
+#include "core/Livsmedel.h"
+#include "matvarda/Livsmedelsval.h"
+#include "matvarda/Synonymer.h"
+#include "stod/Fixtur.h"
+
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace matvarda {
+namespace {
+
+const TTypfilterindex& LevereratIndex() {
+    static const TTypfilterindex index = [] {
+        TLivsmedelstabeller tabeller;
+        TLivsmedelskatalog katalog;
+        OppnaLivsmedelstabeller(QStringLiteral(MATVARDA_LEVERERAD_DATA), tabeller, katalog);
+        return ByggTypfilterindex(katalog, InbyggdaSynonymer());
+    }();
+    return index;
+}
+
+TEST(InbyggdaSynonymer, VarjeRadLasesOchVarjeOrdalagFinnerLivsmedel) {
+    QFile fil(QStringLiteral(":/synonymer.tsv"));
+    ASSERT_TRUE(fil.open(QIODevice::ReadOnly));
+    int rader = 0;
+    for (const QString& rad : QString::fromUtf8(fil.readAll()).split(u'\n'))
+        if (!rad.trimmed().isEmpty() && !rad.startsWith(u'#')) ++rader;
+    const TSynonymer& synonymer = InbyggdaSynonymer();
+    EXPECT_EQ(static_cast<int>(synonymer.size()), rader) << "a line without a tab between its cells";
+    EXPECT_GE(synonymer.size(), 60u);
+    QSet<QString> ord;
+    for (const TSynonym& s : synonymer) {
+        EXPECT_FALSE(ord.contains(s.Ord)) << s.Ord.toStdString() << " twice";
+        ord.insert(s.Ord);
+        for (const QString& alternativ : s.Alternativ)
+            EXPECT_FALSE(RaderMedOrden(LevereratIndex(), alternativ).empty())
+                << s.Ord.toStdString() << " -> " << alternativ.toStdString() << " finds no food";
+    }
+}
+
+TEST(InbyggdaSynonymer, HelaTabellen) {
+    const auto namn = [](const QString& text) { return Typfilter(LevereratIndex(), text, false).Namn; };
+    const QStringList mellanmj = namn("mellanmj");
+    ASSERT_GE(mellanmj.size(), 2);
+    EXPECT_EQ(mellanmj[0], "Mellanmjölk fett 1,5% berikad");
+    EXPECT_TRUE(mellanmj[1].startsWith("Champinjoncrêpe m. mellanmjölk")) << mellanmj[1].toStdString();
+
+    const QStringList knackebrod = namn("knäckebröd");
+    ASSERT_FALSE(knackebrod.isEmpty());
+    EXPECT_TRUE(knackebrod[0].startsWith("Hårt bröd")) << knackebrod[0].toStdString();
+    for (const QString& n : knackebrod) EXPECT_TRUE(n.contains("hårt bröd", Qt::CaseInsensitive)) << n.toStdString();
+
+    // The names that begin with Fil, then the foods with filmjölk.
+    const QStringList fil = namn("fil");
+    ASSERT_GE(fil.size(), 8);
+    EXPECT_EQ(fil[0], "Filbunke m. grädde");
+    for (int i = 1; i < 6; ++i) EXPECT_TRUE(fil[i].startsWith("Filmjölk")) << fil[i].toStdString();
+    EXPECT_TRUE(fil[6].contains("filmjölk")) << fil[6].toStdString();
+
+    EXPECT_EQ(namn("fanta"), QStringList({"Läsk", "Läsk cola", "Läsk cola light", "Läsk light"}));
+}
+
+}  // namespace
+}  // namespace matvarda
