@@ -8,6 +8,7 @@
 #include "platform/Textfil.h"
 #include "stod/Fixtur.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -70,6 +71,9 @@ struct TUtdata {
 };
 
 // A reader that is missing fails the test, saying which package brings it.
+// It runs in the folder of the file it reads, its last argument, so that
+// what it leaves there (unrtf writes the pictures as pict001.png ...) goes
+// with the test's temporary folder.
 TUtdata Kor(const QString& program, const QStringList& argument, const QString& paket, bool latin1 = false) {
     const QString sokvag = QStandardPaths::findExecutable(program);
     if (sokvag.isEmpty()) {
@@ -78,6 +82,7 @@ TUtdata Kor(const QString& program, const QStringList& argument, const QString& 
         return {};
     }
     QProcess process;
+    process.setWorkingDirectory(QFileInfo(argument.last()).path());
     process.start(sokvag, argument);
     process.waitForFinished(60000);
     const QByteArray ut = process.readAllStandardOutput();
@@ -215,6 +220,7 @@ TEST_F(RapportdokumentTest, RtfArAsciiMedSidbrytningPerAvsnittOchHarVarjeRad) {
         // Its text output is Latin-1.
         const TUtdata last = Kor("unrtf", {"--text", fil}, "unrtf", true);
         ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(mapp.filePath("pict001.png"))) << "bilderna hamnar i testets mapp";
         QStringList vantade;
         for (const QString& rad : Vantade())
             vantade << (rad.startsWith("#RUBRIK ") ? rad.mid(8) : QString(rad).simplified());
