@@ -3,6 +3,8 @@
 #include "platform/Dialoger.h"
 #include "platform/Fel.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <new>
 
 namespace matvarda {
@@ -23,7 +25,23 @@ QString Felmeddelande(std::exception_ptr fel) {
     return QStringLiteral("Åtgärden kunde inte slutföras.\n%1\nProgrammet fortsätter.").arg(orsak);
 }
 
-TApplikation::TApplikation(int& argc, char** argv) : QApplication(argc, argv) {}
+// "qt" rather than "qtbase": for the languages that have qtbase_XX, qt_XX
+// is the catalogue that loads it.
+bool TQtSvenska::Las() {
+    return load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString TQtSvenska::translate(const char* sammanhang, const char* kalltext, const char* skiljetext,
+                              int antal) const {
+    const QString text = QTranslator::translate(sammanhang, kalltext, skiljetext, antal);
+    if (!text.isEmpty() || qstrcmp(sammanhang, "QPlatformTheme") != 0) return text;
+    return QTranslator::translate("QDialogButtonBox", kalltext, skiljetext, antal);
+}
+
+TApplikation::TApplikation(int& argc, char** argv) : QApplication(argc, argv) {
+    if (svenska_.Las()) installTranslator(&svenska_);
+}
 
 bool TApplikation::notify(QObject* mottagare, QEvent* handelse) {
     try {
