@@ -62,6 +62,7 @@ private:
     void FormCreate();
     void KopplaGrid();
     void OrdnaKolumner();
+    int Kolumnbredd(int plats, int kolumn) const;
     void Ordna(Tabellordning ordning);
     void LamnaRad(const QModelIndex& nu, const QModelIndex& forra);
     bool Last() const;

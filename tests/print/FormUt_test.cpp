@@ -90,7 +90,8 @@ TEST_F(FormUtTest, TextenBorjarVidVansterkantenOchAttioteckensRadRyms) {
     ASSERT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) saknas";
     const QString ut = QString::fromUtf8(pdftotext.readAllStandardOutput());
     static const QRegularExpression sida(QStringLiteral("<page width=\"([\\d.]+)\""));
-    static const QRegularExpression ord(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    static const QRegularExpression ord(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
     const auto sidan = sida.match(ut);
     ASSERT_TRUE(sidan.hasMatch()) << ut.toStdString();
     const double sidbredd = sidan.captured(1).toDouble();
