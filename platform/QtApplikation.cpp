@@ -32,11 +32,31 @@ bool TQtSvenska::Las() {
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+namespace {
+
+// Texts of Qt 6's file dialog that the older catalogue lacks.
+struct TSaknad {
+    const char* Sammanhang;
+    const char* Kalltext;
+    const char* Svenska;
+};
+constexpr TSaknad Saknade[] = {
+    {"QFileDialog", "Look in:", "Leta i:"},
+    {"QFileSystemModel", "Computer", "Dator"},
+};
+
+}  // namespace
+
 QString TQtSvenska::translate(const char* sammanhang, const char* kalltext, const char* skiljetext,
                               int antal) const {
     const QString text = QTranslator::translate(sammanhang, kalltext, skiljetext, antal);
-    if (!text.isEmpty() || qstrcmp(sammanhang, "QPlatformTheme") != 0) return text;
-    return QTranslator::translate("QDialogButtonBox", kalltext, skiljetext, antal);
+    if (!text.isEmpty()) return text;
+    if (qstrcmp(sammanhang, "QPlatformTheme") == 0)
+        return QTranslator::translate("QDialogButtonBox", kalltext, skiljetext, antal);
+    for (const TSaknad& saknad : Saknade)
+        if (qstrcmp(sammanhang, saknad.Sammanhang) == 0 && qstrcmp(kalltext, saknad.Kalltext) == 0)
+            return QString::fromUtf8(saknad.Svenska);
+    return text;
 }
 
 TApplikation::TApplikation(int& argc, char** argv) : QApplication(argc, argv) {

@@ -17,7 +17,8 @@ QString Felmeddelande(std::exception_ptr fel);
 
 // Qt's own Swedish texts. Debian ships Swedish as the older complete
 // catalogue qt_sv, which keeps the standard buttons' texts ("&Ja", "Avbryt")
-// under QDialogButtonBox, where Qt 6 asks for them under QPlatformTheme.
+// under QDialogButtonBox, where Qt 6 asks for them under QPlatformTheme, and
+// lacks a few texts of Qt 6's file dialog, which are given here.
 class TQtSvenska : public QTranslator {
 public:
     // False when the catalogue is not installed (qt6-translations-l10n).

@@ -35,6 +35,8 @@ TEST(QtSvenska, MeddelanderutorOchFildialogenTalarSvenska) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), "&Nej");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Avbryt");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Fil&namn:");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Leta i:");
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Computer"), "Dator");
     QMessageBox fraga(QMessageBox::Information, QStringLiteral("Matvarda"), QStringLiteral("Vill du spara?"),
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(fraga.button(QMessageBox::Yes)->text(), "&Ja");
