@@ -3,6 +3,7 @@
 #include "core/Filval.h"
 #include "core/Losenord.h"
 #include "platform/QtTangentbord.h"
+#include "platform/QtTextbredd.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -155,7 +156,18 @@ void TFormTab::OrdnaKolumner() {
     for (int plats = 0; plats < ordning.size(); ++plats)
         rubriker->moveSection(rubriker->visualIndex(ordning[plats]), plats);
     rubriker->setDefaultSectionSize(70);
-    if (!ordning.isEmpty()) DBISAMDBGrid1->setColumnWidth(ordning.value(1), 280);
+    for (int plats = 0; plats < ordning.size(); ++plats)
+        DBISAMDBGrid1->setColumnWidth(ordning[plats], Kolumnbredd(plats, ordning[plats]));
+}
+
+// Every title whole, and the texts of the groups and units; the code and
+// the food's name keep their widths (a long name ends in "...").
+int TFormTab::Kolumnbredd(int plats, int kolumn) const {
+    if (plats == 1) return 280;
+    const TTabellkolumn* falt = DBISAMTableLivs->Kolumn(kolumn);
+    const bool texter = plats > 1 && falt && falt->Format == Kolumnformat::Text;
+    const QStringList innehall = texter ? DBISAMTableLivs->OlikaTexter(kolumn) : QStringList();
+    return matvarda::Kolumnbredd(*DBISAMDBGrid1, kolumn, innehall, 70);
 }
 
 bool TFormTab::Last() const { return DBISAMDBGrid1->editTriggers() == QAbstractItemView::NoEditTriggers; }

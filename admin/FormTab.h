@@ -63,6 +63,7 @@ private:
     void FormCreate();
     void KopplaGrid();
     void OrdnaKolumner();
+    int Kolumnbredd(int plats, int kolumn) const;
     void Ordna(Tabellordning ordning);
     // Reads the rows in the order; false after a message.
     bool LasRaderna(Tabellordning ordning);

@@ -181,6 +181,19 @@ QList<TPrispost> TLivsmedelsmodell::Prislista() const {
     return poster;
 }
 
+QStringList TLivsmedelsmodell::OlikaTexter(int modellkolumn) const {
+    const QSqlDriver& drivrutin = *database().driver();
+    QSqlQuery fraga(database());
+    fraga.setForwardOnly(true);
+    QStringList texter;
+    if (!fraga.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2")
+                        .arg(drivrutin.escapeIdentifier(record().fieldName(modellkolumn), QSqlDriver::FieldName),
+                             drivrutin.escapeIdentifier(tableName(), QSqlDriver::TableName))))
+        return texter;
+    while (fraga.next()) texter << fraga.value(0).toString();
+    return texter;
+}
+
 bool TLivsmedelsmodell::updateRowInTable(int rad, const QSqlRecord& varden) {
     QSqlRecord lasta = varden;
     for (int i = 0; i < lasta.count(); ++i) {

@@ -58,6 +58,10 @@ public:
     // reserve rows are left out. Throws Fel when the table cannot be read.
     QList<TPrispost> Prislista() const;
 
+    // The different texts of a column over the whole table, read to the
+    // end; none when the table cannot be read.
+    QStringList OlikaTexter(int modellkolumn) const;
+
     // The shown field of the model column; null for a hidden one.
     const TTabellkolumn* Kolumn(int modellkolumn) const;
     // The model column of a shown field, in the order of Tabellkolumner().

@@ -79,6 +79,8 @@ QWidget* TFormGramTotal::SkapaDiagram() {
     auto* rad = new QHBoxLayout;
     ChartKallor = new QtDiagram(Diagramslag::Staplar, 1, del);
     ChartKallor->setAccessibleName(QStringLiteral("Näringskällor"));
+    // Wide enough for the labels of every food of the list.
+    ChartKallor->setMinimumWidth(ChartKallor->BreddForKategorier(Kalletikettprov(t_)));
     connect(ChartKallor, &QtDiagram::StorlekAndrad, this, &TFormGramTotal::SattKallsidstorlek);
     rad->addWidget(ChartKallor, 1);
 

@@ -66,7 +66,7 @@ void TFormInfotext::SkapaKontroller() {
 void TFormInfotext::FormCreate() {
     if (!LasInfotexter(Infofil(), infotexter_)) dialoger_.Meddelande(InfotexterSaknas(Infofil()));
     const TKodtexter texter = Kodtexter(infotexter_);
-    for (int i = 0; i < AntalInfokoder; ++i) MemoText[i]->setPlainText(texter[i].join(QLatin1Char('\n')));
+    for (int i = 0; i < AntalInfokoder; ++i) VisaTextboxrader(*MemoText[i], texter[i]);
 }
 
 void TFormInfotext::Tipstexter1Click() {
@@ -80,7 +80,7 @@ void TFormInfotext::RadioGroup1Click(int kod) { Textrutor->setCurrentIndex(kod);
 
 void TFormInfotext::ButtonSparaClick() {
     TKodtexter texter;
-    for (int i = 0; i < AntalInfokoder; ++i) texter[i] = Textrader(*MemoText[i]);
+    for (int i = 0; i < AntalInfokoder; ++i) texter[i] = Textboxrader(*MemoText[i]);
     if (!SparaInfotexter(Infofil(), texter, infotexter_)) dialoger_.Meddelande(KanEjSparaTipstexter);
 }
 

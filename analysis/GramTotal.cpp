@@ -73,6 +73,12 @@ TKallrad Kallrad(const TKalla& kalla, int val, const TNaringskatalog& katalog) {
     return {mangd + ';' + kalla.Livsmedel + '@' + mitt + '#', mangd, kalla.Livsmedel, mitt};
 }
 
+// The first 25 characters of the name, the grams (for a nutrient), the
+// amount and the unit.
+QString Kalletikett(const QString& namn, const QString& mitt, const QString& mangd, const QString& enhet) {
+    return namn.left(Namnbredd) + mitt + mangd + enhet;
+}
+
 }  // namespace
 
 QVector<int> Kallval(const TUrval& urval) {
@@ -102,9 +108,18 @@ TSerie Naringskallor(const TTillstand& t, int val, bool allaDagar) {
     TSerie staplar;
     int nummer = 1;
     for (const TKallrad& rad : rader)
-        staplar.append({TextTillTal(rad.Mangd), rad.Namn.left(Namnbredd) + rad.Mitt + rad.Mangd + enhet,
-                        Stapelfarg(nummer++)});
+        staplar.append({TextTillTal(rad.Mangd), Kalletikett(rad.Namn, rad.Mitt, rad.Mangd, enhet), Stapelfarg(nummer++)});
     return staplar;
+}
+
+QStringList Kalletikettprov(const TTillstand& t) {
+    QString enhet;
+    for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n)
+        if (t.Katalog.Enhetsnamn[n].size() > enhet.size()) enhet = t.Katalog.Enhetsnamn[n];
+    QStringList prov;
+    for (const TLivsmedelspost& post : t.Livsmedel.Livsmedelslista)
+        prov << Kalletikett(post.Livsmedel, QStringLiteral(" (9999.9g) "), QStringLiteral("9999.9"), enhet);
+    return prov;
 }
 
 }  // namespace matvarda

@@ -27,4 +27,9 @@ QString Kallrubrik(const TNaringskatalog& katalog, int val);
 // meals of 0.1 kJ or less are left out.
 TSerie Naringskallor(const TTillstand& t, int val, bool allaDagar);
 
+// The labels a bar can get at their widest: every food of the list beside
+// grams and an amount of four digits and the longest unit name of the
+// catalogue, for a window to measure in its font.
+QStringList Kalletikettprov(const TTillstand& t);
+
 }  // namespace matvarda

@@ -1,6 +1,7 @@
 #include "calc/Formsiffror.h"
 
 #include "calc/Siffror.h"
+#include "platform/QtTextbredd.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -27,8 +28,7 @@ TFormsiffror::TFormsiffror(const TTillstand& tillstand, QWidget* foralder)
     StringGridSiffror->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGridSiffror->setSelectionMode(QAbstractItemView::NoSelection);
     StringGridSiffror->setTabKeyNavigation(false);
-    const int bredder[SiffrorKolumner] = {70, 214, 70, 70};
-    for (int k = 0; k < SiffrorKolumner; ++k) StringGridSiffror->setColumnWidth(k, bredder[k]);
+    SattKolumnbredder();
     // Row 0 is the fixed heading row.
     const QBrush rubrikfarg = palette().button();
     for (int r = 0; r < SiffrorRader; ++r)
@@ -41,7 +41,22 @@ TFormsiffror::TFormsiffror(const TTillstand& tillstand, QWidget* foralder)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StringGridSiffror);
-    resize(70 + 214 + 70 + 70 + 24, 20 * Radhojd + 4);
+    int bredd = 24;
+    for (int k = 0; k < SiffrorKolumner; ++k) bredd += StringGridSiffror->columnWidth(k);
+    resize(bredd, 20 * Radhojd + 4);
+}
+
+// The nutrients' names of the whole catalogue, whichever are chosen later;
+// the meal and day columns their names and five-digit amounts. The food's
+// column keeps its width: a name can have 80 characters.
+void TFormsiffror::SattKolumnbredder() {
+    QStringList namn;
+    for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n) namn << t_.Katalog.NamnEnhet[n];
+    const QStringList summor{QStringLiteral("Mellanmål"), QStringLiteral("DAG7"), QStringLiteral("99999.9")};
+    StringGridSiffror->setColumnWidth(0, Kolumnbredd(*StringGridSiffror, 0, namn, 70));
+    StringGridSiffror->setColumnWidth(1, 214);
+    for (int k = 2; k < SiffrorKolumner; ++k)
+        StringGridSiffror->setColumnWidth(k, Kolumnbredd(*StringGridSiffror, k, summor, 70));
 }
 
 void TFormsiffror::SattCell(int rad, int kolumn, const QString& text) {

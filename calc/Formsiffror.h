@@ -22,6 +22,7 @@ public:
     QTableWidget* StringGridSiffror = nullptr;
 
 private:
+    void SattKolumnbredder();
     void SattCell(int rad, int kolumn, const QString& text);
 
     const TTillstand& t_;

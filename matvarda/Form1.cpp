@@ -13,6 +13,7 @@
 #include "matvarda/Start.h"
 #include "platform/QtDiagram.h"
 #include "platform/QtTangentbord.h"
+#include "platform/QtTextbredd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace matvarda {
@@ -111,8 +113,16 @@ void TLivsmedelslistbox::keyPressEvent(QKeyEvent* handelse) {
 TMaltidsgrid::TMaltidsgrid(QWidget* foralder) : QTableWidget(SistaPlats, AntalKolumner, foralder) {
     setHorizontalHeaderLabels({QStringLiteral("Livsmedel"), QStringLiteral("Antal"), QStringLiteral("Enhet"),
                                QStringLiteral("Gram"), QStringLiteral("kr/kg")});
-    const int bredder[] = {222, 38, 47, 56, 50};
-    for (int k = 0; k < AntalKolumner; ++k) setColumnWidth(k, bredder[k]);
+    // Each column as wide as its title and the widest text it shows: the
+    // longest units of the delivered table, four-digit amounts and prices.
+    // The food's name takes the rest.
+    const QStringList innehall[AntalKolumner] = {
+        {},
+        {QStringLiteral("999.9")},
+        {QStringLiteral("portion"), QStringLiteral("liten st"), QStringLiteral("stor burk")},
+        {QStringLiteral("9999")},
+        {QStringLiteral("999.99")}};
+    for (int k = 0; k < AntalKolumner; ++k) setColumnWidth(k, Kolumnbredd(*this, k, innehall[k]));
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     verticalHeader()->setVisible(false);
@@ -575,8 +585,12 @@ void TForm1::StringGridMaltidHogerklick(const QPoint& punkt) {
     StringGridMaltid->setCurrentCell(rad, StringGridMaltid->currentColumn() < 0 ? 0 : StringGridMaltid->currentColumn());
     ListBoxVikter->addItems(Enhetslista(t_.Dagbok.AktuellaMaltiden()[rad + 1]));
     const QPoint iGrid = StringGridMaltid->viewport()->mapTo(StringGridMaltid, punkt);
-    ListBoxVikter->setFixedSize(170, 16 * (ListBoxVikter->count() + 1));
-    ListBoxVikter->move(StringGridMaltid->x() + 20, StringGridMaltid->y() + iGrid.y() + 36);
+    // Every line whole, as far as the grid's part of the window reaches.
+    const QPoint plats(StringGridMaltid->x() + 20, StringGridMaltid->y() + iGrid.y() + 36);
+    const QSize storlek = Liststorlek(*ListBoxVikter);
+    ListBoxVikter->setFixedSize(std::min(storlek.width(), ListBoxVikter->parentWidget()->width() - plats.x()),
+                                storlek.height());
+    ListBoxVikter->move(plats);
     ListBoxVikter->raise();
     ListBoxVikter->show();
     // The arrows move in the list at once, from the first unit.

@@ -5,6 +5,7 @@
 // that says what failed, and the program goes on.
 
 #include <QApplication>
+#include <QTranslator>
 #include <exception>
 
 namespace matvarda {
@@ -14,6 +15,20 @@ class Dialoger;
 // The Swedish text shown for a fault that escaped an operation.
 QString Felmeddelande(std::exception_ptr fel);
 
+// Qt's own Swedish texts. Debian ships Swedish as the older complete
+// catalogue qt_sv, which keeps the standard buttons' texts ("&Ja", "Avbryt")
+// under QDialogButtonBox, where Qt 6 asks for them under QPlatformTheme, and
+// lacks a few texts of Qt 6's file dialog, which are given here.
+class TQtSvenska : public QTranslator {
+public:
+    // False when the catalogue is not installed (qt6-translations-l10n).
+    bool Las();
+    QString translate(const char* sammanhang, const char* kalltext, const char* skiljetext = nullptr,
+                      int antal = -1) const override;
+};
+
+// Sets Qt's own texts (message box buttons, file, printer and font dialogs)
+// in Swedish; without the catalogue they stay English.
 class TApplikation : public QApplication {
 public:
     TApplikation(int& argc, char** argv);
@@ -22,6 +37,7 @@ public:
 
 private:
     Dialoger* dialoger_ = nullptr;
+    TQtSvenska svenska_;
 };
 
 }  // namespace matvarda

@@ -313,6 +313,20 @@ void QtDiagram::UppdateraCirkel() {
     }
 }
 
+// Qt Charts gives the axes at either side together at most 40 % of the
+// chart's width and cuts labels that need more; beside its labels an axis
+// draws its ticks and a gap.
+int QtDiagram::BreddForKategorier(const QStringList& etiketter) const {
+    if (!kategoriaxel_) return 0;
+    const QFontMetrics matt(kategoriaxel_->labelsFont());
+    int bredast = 0;
+    for (const QString& etikett : etiketter) bredast = std::max(bredast, matt.horizontalAdvance(etikett));
+    if (bredast == 0) return 0;
+    constexpr double Axelandel = 0.4;
+    const QMargins kant = chart()->margins();
+    return static_cast<int>(std::ceil((bredast + 2 * matt.height()) / Axelandel)) + kant.left() + kant.right();
+}
+
 QStringList QtDiagram::VisadeKategorier() const {
     QStringList kategorier = kategoriaxel_ ? kategoriaxel_->categories() : QStringList();
     for (QString& k : kategorier) k.remove(Osynlig).replace(Fastmellanslag, ' ');

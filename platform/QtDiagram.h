@@ -72,6 +72,10 @@ public:
     // hidden chart waits until it is shown.
     void Uppdatera();
 
+    // The least width at which category labels as wide as the widest of
+    // `etiketter` are drawn whole; 0 for no labels.
+    int BreddForKategorier(const QStringList& etiketter) const;
+
     // The category labels and a series' values on the page shown, top down.
     QStringList VisadeKategorier() const;
     QList<double> VisadeVarden(int nummer) const;

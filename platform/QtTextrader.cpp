@@ -10,4 +10,16 @@ QStringList Textrader(const QPlainTextEdit& ruta) {
     return text.split(QChar::LineFeed);
 }
 
+QStringList Textboxrader(const QPlainTextEdit& ruta) {
+    QStringList rader = Textrader(ruta);
+    if (!rader.isEmpty() && rader.last().isEmpty()) rader.removeLast();
+    return rader;
+}
+
+void VisaTextboxrader(QPlainTextEdit& ruta, const QStringList& rader) {
+    QString text = rader.join(QChar::LineFeed);
+    if (!rader.isEmpty() && rader.last().isEmpty()) text += QChar::LineFeed;
+    ruta.setPlainText(text);
+}
+
 }  // namespace matvarda

@@ -24,6 +24,10 @@ TFormUtskriftsval2::TFormUtskriftsval2(const TTillstand& tillstand, TOmgivning o
     setAutoFillBackground(true);
     QPalette palett = palette();
     palett.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));  // sky blue
+    // The style's light grey for greyed-out text vanishes on sky blue; a dark
+    // grey still reads (5:1) and differs from the black of enabled text.
+    for (const QPalette::ColorRole roll : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palett.setColor(QPalette::Disabled, roll, QColor(0x4D, 0x4D, 0x4D));
     setPalette(palett);
     // Qt's thin focus frame is lost on the sky blue: the focused control
     // stands out in white with a dark blue frame.

@@ -21,7 +21,9 @@ public:
     // the job (the user is told so).
     bool SkrivUt(Dialoger& dialoger, const QStringList& rader);
 
-    QPrinter Skrivare;
+    // In the printer's own pixels: the text's left offset and line height
+    // are counted in them.
+    QPrinter Skrivare{QPrinter::HighResolution};
     QFont Typsnitt;  // starts as the fixed-pitch font at 10 pt
 };
 

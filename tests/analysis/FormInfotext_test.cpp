@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,25 @@ TEST_F(FormInfotextTest, LaddarVidStartVisarValdKodOchSparar) {
     EXPECT_EQ(LasFil(Fil()), QByteArray("M3 Bra\r\nM3 \r\nM3 mat\r\nM32 Mindre ost.\r\n"));
     EXPECT_EQ(texter.Rader, QStringList({"M3 Bra", "M3 ", "M3 mat", "M32 Mindre ost."}));
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
+}
+
+// Enter after the last line ends that line; it adds no line holding the
+// code alone. A text that ends with an empty line in the file keeps it.
+TEST_F(FormInfotextTest, RadbrytningSistIRutanGerIngenExtraRad) {
+    SkrivBytes(Fil(), "M3 Bra\r\nM3 \r\nM5 Mer\r\n");
+    TFormInfotext editor(texter, dialoger, mapp.path(), nullptr);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QPlainTextEdit& ruta = *editor.MemoText[0];
+    ruta.setFocus();
+    QTest::keyClicks(&ruta, QStringLiteral("Ät frukost."));
+    QTest::keyClick(&ruta, Qt::Key_Return);
+    EXPECT_EQ(ruta.toPlainText(), "Ät frukost.\n");
+    editor.MemoText[4]->moveCursor(QTextCursor::End);
+    editor.MemoText[4]->setFocus();
+    QTest::keyClick(editor.MemoText[4], Qt::Key_Return);
+    editor.ButtonSpara->click();
+    EXPECT_EQ(LasFil(Fil()), QByteArray("M1 \xC4t frukost.\r\nM3 Bra\r\nM3 \r\nM5 Mer\r\n"));
 }
 
 TEST_F(FormInfotextTest, SaknadFilOchSkrivfelSagsOchProgrammetGarVidare) {

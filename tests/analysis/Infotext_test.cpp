@@ -6,16 +6,32 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace matvarda;
 
 namespace {
 
-int Index(const char* kod) {
+// The text of one code; a code that is not one of the 32 fails the test and
+// gives an empty list of its own, so the test goes on without reading
+// outside the texts.
+QStringList& Text(TKodtexter& kodtexter, const char* kod) {
     for (int i = 0; i < AntalInfokoder; ++i)
-        if (Infokoder[i].Kod == QLatin1String(kod)) return i;
-    return -1;
+        if (Infokoder[i].Kod == QLatin1String(kod)) return kodtexter[i];
+    ADD_FAILURE() << "Ingen infokod \"" << kod << '"';
+    static QStringList ingen;
+    ingen.clear();
+    return ingen;
+}
+
+TEST(Infokoder, OkandKodFallerTestetMedMeddelande) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TKodtexter kodtexter;
+            EXPECT_TRUE(Text(kodtexter, "M33 ").isEmpty());
+        },
+        "Ingen infokod \"M33 \"");
 }
 
 TEST(Infokoder, TrettiotvaKoderMedBlanktEfterIOrdning) {
@@ -58,11 +74,11 @@ TEST_F(InfotextFil, LasOchSparaSamlarKodernasRaderIKodordning) {
     test::SkrivBytes(Fil(), "M3 F\xF6rsta\r\nUtan kod\r\nM10 Fett\nM1Ingen blank\r\nM3 \r\nM1 Energi\r\nM3 Andra\r\n");
     TInfotexter texter;
     ASSERT_TRUE(LasInfotexter(Fil(), texter));
-    const TKodtexter kodtexter = Kodtexter(texter);
-    EXPECT_EQ(kodtexter[Index("M1 ")], QStringList({"Energi"}));
-    EXPECT_EQ(kodtexter[Index("M3 ")], QStringList({"Första", "", "Andra"}));
-    EXPECT_EQ(kodtexter[Index("M10 ")], QStringList({"Fett"}));
-    for (const int tom : {Index("M2 "), Index("M11 "), Index("M32 ")}) EXPECT_TRUE(kodtexter[tom].isEmpty());
+    TKodtexter kodtexter = Kodtexter(texter);
+    EXPECT_EQ(Text(kodtexter, "M1 "), QStringList({"Energi"}));
+    EXPECT_EQ(Text(kodtexter, "M3 "), QStringList({"Första", "", "Andra"}));
+    EXPECT_EQ(Text(kodtexter, "M10 "), QStringList({"Fett"}));
+    for (const char* tom : {"M2 ", "M11 ", "M32 "}) EXPECT_TRUE(Text(kodtexter, tom).isEmpty()) << tom;
 
     ASSERT_TRUE(SparaInfotexter(Fil(), kodtexter, texter));
     EXPECT_EQ(LasFil(Fil()), QByteArray("M1 Energi\r\nM3 F\xF6rsta\r\nM3 \r\nM3 Andra\r\nM10 Fett\r\n"));
@@ -83,7 +99,7 @@ TEST_F(InfotextFil, SaknadFilGerTomtLager) {
 TEST_F(InfotextFil, SkrivfelGerFalsktOchLagretHallerDeNyaRaderna) {
     ASSERT_TRUE(QDir(mapp.path()).mkdir("info.txt"));  // cannot be written over
     TKodtexter kodtexter;
-    kodtexter[Index("M32 ")] = {"Ny"};
+    Text(kodtexter, "M32 ") = {"Ny"};
     TInfotexter texter{{"M1 gammal"}};
     EXPECT_FALSE(SparaInfotexter(Fil(), kodtexter, texter));
     EXPECT_EQ(texter.Rader, QStringList({"M32 Ny"}));

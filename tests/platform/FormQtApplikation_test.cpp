@@ -3,6 +3,7 @@
 #include "platform/Tabell.h"
 #include "stod/Fonstertest.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,6 +26,22 @@ TEST(Felmeddelande, SagerVadSomFallerOchAttProgrammetFortsatter) {
     };
     for (const auto& [fel, orsak] : fall)
         EXPECT_EQ(Felmeddelande(fel), "Åtgärden kunde inte slutföras.\n" + orsak + "\nProgrammet fortsätter.");
+}
+
+// Qt's own texts are Swedish once the application is set up: the buttons of
+// a message box and the labels of the file dialog.
+TEST(QtSvenska, MeddelanderutorOchFildialogenTalarSvenska) {
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), "&Nej");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Avbryt");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Fil&namn:");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Leta i:");
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Computer"), "Dator");
+    QMessageBox fraga(QMessageBox::Information, QStringLiteral("Matvarda"), QStringLiteral("Vill du spara?"),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(fraga.button(QMessageBox::Yes)->text(), "&Ja");
+    EXPECT_EQ(fraga.button(QMessageBox::No)->text(), "&Nej");
+    EXPECT_EQ(fraga.button(QMessageBox::Cancel)->text(), "Avbryt");
 }
 
 class FelvagTest : public TFonstertest {

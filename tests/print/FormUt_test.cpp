@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -74,6 +75,35 @@ TEST_F(FormUtTest, TillSkrivareSkriverTextenMedAnvandarensAndringar) {
     EXPECT_EQ(dialoger.Visat, (QStringList{"Skrivare", "Typsnitt"}));
     EXPECT_EQ(Sidor(), 2);
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
+}
+
+// On A4 the text starts near the left edge and a line of 80 characters in
+// the 10 pt font fits: the left offset is counted in the printer's pixels.
+TEST_F(FormUtTest, TextenBorjarVidVansterkantenOchAttioteckensRadRyms) {
+    const QString attio = QStringLiteral("1234567890").repeated(8);
+    form.VisaUtskrift({QStringLiteral("Aktiviteter"), attio});
+    dialoger.Svara(Svar::Ja);
+    dialoger.Svara(Svar::Ja);
+    form.UtskriftButton->click();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) saknas";
+    const QString ut = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression sida(QStringLiteral("<page width=\"([\\d.]+)\""));
+    static const QRegularExpression ord(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    const auto sidan = sida.match(ut);
+    ASSERT_TRUE(sidan.hasMatch()) << ut.toStdString();
+    const double sidbredd = sidan.captured(1).toDouble();
+    constexpr double PunkterPerMm = 72 / 25.4;
+    QStringList orden;
+    for (auto traff = ord.globalMatch(ut); traff.hasNext();) {
+        const auto o = traff.next();
+        orden << o.captured(3);
+        EXPECT_LE(o.captured(1).toDouble(), 20 * PunkterPerMm) << o.captured(3).toStdString();
+        EXPECT_LE(o.captured(2).toDouble(), sidbredd) << o.captured(3).toStdString();
+    }
+    EXPECT_EQ(orden, QStringList({"Aktiviteter", attio}));
 }
 
 TEST_F(FormUtTest, AvbrytISkrivarEllerTypsnittsdialogenSkriverIngenting) {

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -88,6 +90,39 @@ TEST_F(FormUtskriftsval2Test, StartlagetOchReglernaMellanRutorna) {
     EXPECT_TRUE(form.Utskriftsval().Pris);
     Klicka(form.CheckBoxKomprimerad);
     EXPECT_TRUE(form.CheckBoxPris->isEnabled());
+}
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double Luminans(const QColor& farg) {
+    const auto linjar = [](int kanal) {
+        const double v = kanal / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linjar(farg.red()) + 0.7152 * linjar(farg.green()) + 0.0722 * linjar(farg.blue());
+}
+
+double Kontrast(const QColor& a, const QColor& b) {
+    const double la = Luminans(a);
+    const double lb = Luminans(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The greyed-out controls stand on the sky-blue window: their text must be
+// legible there (4.5:1) and still look different from the enabled text.
+TEST_F(FormUtskriftsval2Test, GraadeKontrollerGarAttLasaPaBlaBakgrund) {
+    Klicka(form.CheckBoxKomprimerad);
+    std::vector<QWidget*> graa{form.CheckBoxCirkeldiagram, form.RadioGroup3, form.CheckBoxPris};
+    for (QAbstractButton* knapp : form.Filtypsknappar->buttons()) graa.push_back(knapp);
+    for (QWidget* kontroll : graa) {
+        ASSERT_FALSE(kontroll->isEnabled());
+        const QPalette& p = kontroll->palette();
+        const QColor text = p.color(QPalette::Disabled, kontroll->foregroundRole());
+        const QColor bakgrund = p.color(QPalette::Disabled, QPalette::Window);
+        EXPECT_EQ(bakgrund, QColor(0xA6, 0xCA, 0xF0));
+        EXPECT_GE(Kontrast(text, bakgrund), 4.5) << kontroll->accessibleName().toStdString() << " "
+                                                 << text.name().toStdString();
+        EXPECT_NE(text, p.color(QPalette::Active, kontroll->foregroundRole()));
+    }
 }
 
 // Without file output the preview shows the current meal, never with pies.

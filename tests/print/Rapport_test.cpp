@@ -70,6 +70,21 @@ protected:
         return rubriker;
     }
 
+    // The report in brief: "# " and the title where a section starts, then
+    // the label of every line that has one (a food, a sum, a meal list's
+    // heading), the energy line by its first word.
+    QStringList Utkast() const {
+        QStringList utkast;
+        for (int r = 1; r < rapport.Nastarad(); ++r) {
+            const TRapportrad& rad = rapport.Rapportbuffert[r];
+            if (r == 1 || rad.del2 != rapport.Rapportbuffert[r - 1].del2) utkast << "# " + rad.del2;
+            const QString etikett = rad.del1.startsWith("Energifördelning") ? QStringLiteral("Energifördelning")
+                                                                            : rad.del1.left(50).trimmed();
+            if (!etikett.isEmpty()) utkast << etikett;
+        }
+        return utkast;
+    }
+
     std::unique_ptr<TTillstand> t = std::make_unique<TTillstand>();
     TRapport rapport;
 };
@@ -304,6 +319,62 @@ TEST_F(RapportTest, DetaljnivaOchOmfattningValjerAvsnitt) {
         val.Detaljniva = f.detalj;
         Rader(val);
         EXPECT_EQ(Rubriker(), f.rubriker) << f.omfattning << " " << f.detalj;
+    }
+}
+
+// Every row puts a meal or a day exactly on one energy threshold of the
+// sections and lines, so that ">" in place of ">=" (or the reverse) changes
+// what is written. Food "Mat" has 1 kJ per 100 g: 100 g is exactly 1 kJ,
+// 50 g exactly 0.5 kJ. The period average has no row: a day counts in it
+// only above 10 kJ, so the average is 0 or above 10, never exactly 1.
+TEST_F(RapportTest, EnergigranserAvsnittOchRader) {
+    struct Mat {
+        int dag, maltid;
+        float gram;
+        double kj = 1;  // per 100 g
+    };
+    struct Fall {
+        const char* grans;
+        int omfattning, detalj;
+        bool komprimerad;
+        std::vector<Mat> dagbok;
+        QStringList utkast;
+    };
+    const std::vector<Mat> frukost1kJ{{0, 0, 100}, {0, 1, 1000}};
+    const std::vector<Mat> dagen1kJ{{0, 0, 50}, {0, 1, 50}};
+    const std::vector<Mat> dag1halvKJ{{0, 0, 50}, {1, 1, 2000}};
+    const Fall fall[]{
+        {"måltidsavsnitt i en dag: mer än 1 kJ", 1, 1, false, frukost1kJ,
+         {"# Dag 1 Lunch    ", "Livsmedel", "Mat", "Energifördelning",
+          "# Dag 1", "Frukost", "Lunch", "Summa", "Energifördelning"}},
+        {"måltidsrad i en dag: minst 1 kJ", 1, 2, false, frukost1kJ,
+         {"# Dag 1", "Frukost", "Lunch", "Summa", "Energifördelning"}},
+        {"dagens summa och staplar: minst 1 kJ", 1, 2, false, dagen1kJ, {"# Dag 1", "Summa", "Energifördelning"}},
+        {"komprimerad måltidslista: mer än 1 kJ", 1, 0, true, frukost1kJ,
+         {"# Dag 1", "*** Lunch     ***", "Mat", "Energifördelning"}},
+        {"komprimerad dags staplar: minst 1 kJ", 1, 0, true, dagen1kJ, {"# Dag 1", "Energifördelning"}},
+        // Only a negative value (the table's mark of an unknown one) puts a
+        // day on 0.5 kJ with a meal that is listed: 1.5 kJ and -1 kJ.
+        {"komprimerad dag under Alla dagar: mer än 0.5 kJ", 2, 0, true,
+         {{0, 0, 150}, {0, 1, 100, -1}, {1, 1, 1000}},
+         {"# Dag 2", "*** Lunch     ***", "Mat", "Energifördelning"}},
+        {"dagavsnitt i sammanställningen: mer än 0.5 kJ", 2, 2, false, dag1halvKJ,
+         {"# Dag 2", "Lunch", "Summa", "Energifördelning",
+          "# Sammanställning", "Dag 1", "Dag 2", "Medelvärde", "Energifördelning"}},
+        {"dagrad i sammanställningen: minst 0.5 kJ", 2, 3, false, dag1halvKJ,
+         {"# Sammanställning", "Dag 1", "Dag 2", "Medelvärde", "Energifördelning"}},
+    };
+    Valj({15});
+    for (const Fall& f : fall) {
+        t->Dagbok = TDagbok{};
+        for (const Mat& mat : f.dagbok) Lagg(mat.dag, mat.maltid, 1, "Mat", mat.gram, {{0, mat.kj}});
+        TUtskriftsval val;
+        val.Omfattning = f.omfattning;
+        val.Detaljniva = f.detalj;
+        val.Komprimerad = f.komprimerad;
+        val.Stapeldiagram = false;
+        Rader(val);
+        EXPECT_EQ(Utkast(), f.utkast) << f.grans;
     }
 }
 
