@@ -31,7 +31,12 @@ TFormUtskriftsval2::TFormUtskriftsval2(const TTillstand& tillstand, TOmgivning o
     setPalette(palett);
     // Qt's thin focus frame is lost on the sky blue: the focused control
     // stands out in white with a dark blue frame.
-    setStyleSheet(QStringLiteral("QCheckBox:focus, QRadioButton:focus, QLineEdit:focus, QPushButton:focus "
+    // A style sheet replaces the children's palette, so it repeats the window's
+    // sky blue and the dark grey of greyed-out text.
+    setStyleSheet(QStringLiteral("QCheckBox, QRadioButton, QGroupBox, QLabel { background: #A6CAF0; }"
+                                 "QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled, QLabel:disabled "
+                                 "{ color: #4D4D4D; }"
+                                 "QCheckBox:focus, QRadioButton:focus, QLineEdit:focus, QPushButton:focus "
                                  "{ background: white; border: 2px solid #000080; }"));
     SkapaKontroller();
 }
