@@ -20,13 +20,20 @@ QByteArray Kontrollsumma(const QByteArray& innehall) {
 
 // One line per file: the checksum, two blanks and the name, as sha256sum
 // writes them; lines beginning with "#" tell a reader what the file is.
-TRegister LasRegister(const QString& fil) {
-    TRegister reg;
+TTidigareLeveranser LasSummarader(const QString& fil) {
+    TTidigareLeveranser summor;
     for (const QString& rad : LasTextrader(fil).value_or(QStringList())) {
         if (rad.startsWith(u'#')) continue;
         const qsizetype mellan = rad.indexOf(QStringLiteral("  "));
-        if (mellan > 0) reg.insert(rad.mid(mellan + 2), rad.left(mellan).toLatin1());
+        if (mellan > 0) summor.insert(rad.mid(mellan + 2), rad.left(mellan).toLatin1());
     }
+    return summor;
+}
+
+TRegister LasRegister(const QString& fil) {
+    const TTidigareLeveranser summor = LasSummarader(fil);
+    TRegister reg;
+    for (auto i = summor.cbegin(); i != summor.cend(); ++i) reg.insert(i.key(), i.value());
     return reg;
 }
 
@@ -50,11 +57,11 @@ bool HarJournal(const QString& fil) {
 enum class Atgard { Kopiera, Registrera, Behall };
 
 Atgard Bestam(const std::optional<QByteArray>& nu, const std::optional<QByteArray>& registrerad,
-              const QByteArray& levererad) {
+              const QByteArray& levererad, const QList<QByteArray>& tidigare) {
     if (!nu) return Atgard::Kopiera;
     if (*nu == levererad) return Atgard::Registrera;
-    if (registrerad && *nu == *registrerad) return Atgard::Kopiera;
-    return Atgard::Behall;
+    if (registrerad) return *nu == *registrerad ? Atgard::Kopiera : Atgard::Behall;
+    return tidigare.contains(*nu) ? Atgard::Kopiera : Atgard::Behall;
 }
 
 std::optional<QByteArray> Anvandarens(const QString& fil) {
@@ -80,7 +87,9 @@ QString ValjArbetsmapp(const QString& matvardaDir, const QString& hemmapp, const
     return QDir(hemmapp).filePath(QStringLiteral("Matvarda"));
 }
 
-void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp) {
+TTidigareLeveranser LasTidigareLeveranser(const QString& fil) { return LasSummarader(fil); }
+
+void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp, const TTidigareLeveranser& tidigare) {
     if (!QDir().mkpath(arbetsmapp))
         throw Fel(QStringLiteral("Kan ej skapa arbetsmappen %1.").arg(QDir::toNativeSeparators(arbetsmapp)));
     const QDir leverans(leveransmapp);
@@ -95,7 +104,7 @@ void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp) {
         const QString fil = mapp.filePath(namn);
         const auto registrerad = fore.contains(namn) ? std::optional(fore.value(namn)) : std::nullopt;
         const bool saknas = !QFileInfo::exists(fil);
-        switch (Bestam(Anvandarens(fil), registrerad, levererad)) {
+        switch (Bestam(Anvandarens(fil), registrerad, levererad, tidigare.values(namn))) {
         case Atgard::Kopiera:
             // An update that cannot be written keeps the old file whole and
             // is tried again at the next start; a missing file stops it.
@@ -121,7 +130,8 @@ void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp) {
 
 QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp) {
     const QString mapp = ValjArbetsmapp(qEnvironmentVariable("MATVARDA_DIR"), QDir::homePath(), startmapp);
-    FyllArbetsmapp(HittaLeveransmapp(programmapp), mapp);
+    FyllArbetsmapp(HittaLeveransmapp(programmapp), mapp,
+                   LasTidigareLeveranser(QStringLiteral(":/tidigare_leveranser.sha256")));
     return mapp;
 }
 

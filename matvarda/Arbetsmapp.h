@@ -4,6 +4,8 @@
 // the user's working folder, which the program fills from them at every
 // start.
 
+#include <QByteArray>
+#include <QMultiMap>
 #include <QString>
 
 namespace matvarda {
@@ -21,12 +23,21 @@ QString HittaLeveransmapp(const QString& programmapp);
 // program was started in; otherwise Matvarda in the home folder.
 QString ValjArbetsmapp(const QString& matvardaDir, const QString& hemmapp, const QString& startmapp);
 
+// The checksums of the files as earlier versions of the program delivered
+// them (name -> checksum), so that a folder filled before the record existed
+// still gets the new version of a file the user never changed.
+using TTidigareLeveranser = QMultiMap<QString, QByteArray>;
+
+// Reads "checksum  name" lines, as sha256sum writes them; "#" starts a remark.
+TTidigareLeveranser LasTidigareLeveranser(const QString& fil);
+
 // Makes the working folder and copies into it each delivered file it lacks.
-// A file that is still as it was delivered is replaced by a newer delivered
-// version; a file the user changed, or one the record does not know, is left
-// alone. Throws Fel, naming the folder or the file, when the folder cannot
-// be made or a missing file cannot be copied.
-void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp);
+// A file that is still as it was delivered (by the record, or by the earlier
+// deliveries when the record does not know it) is replaced by a newer
+// delivered version; a file the user changed is left alone. Throws Fel,
+// naming the folder or the file, when the folder cannot be made or a missing
+// file cannot be copied.
+void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp, const TTidigareLeveranser& tidigare = {});
 
 // The working folder of this start, from the environment, made and filled;
 // throws Fel as FyllArbetsmapp does.

@@ -4,6 +4,7 @@
 #include "platform/Textfil.h"
 #include "stod/Fixtur.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ struct Leveransfall {
     std::function<void(const QDir& mapp)> Anvandaren;
     QByteArray EfterNy;
     QByteArray EfterNyare;
+    // The checksums of earlier deliveries that the program knows.
+    TTidigareLeveranser Tidigare = {};
 };
 
 TEST(Arbetsmapp, EnFilSomAnvandarenAndratByttsAldrigUt) {
@@ -38,7 +41,17 @@ TEST(Arbetsmapp, EnFilSomAnvandarenAndratByttsAldrigUt) {
         // A folder filled before the record existed: what the user may have
         // changed is not known, so nothing is replaced...
         {"utan register", [](const QDir& m) { QFile::remove(m.filePath(Leveransregister)); }, "gammal", "gammal"},
-        // ...until a file is found to be as delivered.
+        // ...unless the program knows the file as one it delivered before...
+        {"utan register, tidigare levererad",
+         [](const QDir& m) { QFile::remove(m.filePath(Leveransregister)); }, "ny", "nyare",
+         {{"info.txt", QCryptographicHash::hash("gammal", QCryptographicHash::Sha256).toHex()}}},
+        {"utan register, ändrad, tidigare levererad",
+         [](const QDir& m) {
+             QFile::remove(m.filePath(Leveransregister));
+             SkrivBytes(m.filePath("info.txt"), "egen");
+         },
+         "egen", "egen", {{"info.txt", QCryptographicHash::hash("gammal", QCryptographicHash::Sha256).toHex()}}},
+        // ...or a file is found to be as delivered.
         {"utan register men som levererad",
          [](const QDir& m) {
              QFile::remove(m.filePath(Leveransregister));
@@ -57,7 +70,7 @@ TEST(Arbetsmapp, EnFilSomAnvandarenAndratByttsAldrigUt) {
             QDir().mkpath(leverans.path());
             SkrivBytes(leverans.filePath("info.txt"), info);
             SkrivBytes(leverans.filePath("nvval.txt"), "15\r\n");
-            FyllArbetsmapp(leverans.path(), arbetsmapp);
+            FyllArbetsmapp(leverans.path(), arbetsmapp, f.Tidigare);
         };
         levera("gammal");
         const QDir mapp(arbetsmapp);
@@ -112,3 +125,22 @@ TEST(Arbetsmapp, LeveransenBredvidProgrammetEllerIShare) {
 }
 
 }  // namespace
+
+// The list compiled into the program reads as sha256sum writes it, and names
+// only files the program delivers.
+TEST(Arbetsmapp, TidigareLeveranserLasesSomSha256sumSkriverDem) {
+    QTemporaryDir rot;
+    SkrivBytes(rot.filePath("summor"), "# anm\r\n" + QByteArray(64, 'a') + "  nvnamn.txt\r\n" + QByteArray(64, 'b') +
+                                           "  nvnamn.txt\r\nfel rad\r\n");
+    const TTidigareLeveranser summor = LasTidigareLeveranser(rot.filePath("summor"));
+    EXPECT_EQ(summor.values("nvnamn.txt").size(), 2);
+    EXPECT_EQ(summor.size(), 2);
+    const TTidigareLeveranser inbyggda = LasTidigareLeveranser(":/tidigare_leveranser.sha256");
+    EXPECT_FALSE(inbyggda.isEmpty());
+    for (auto i = inbyggda.cbegin(); i != inbyggda.cend(); ++i) {
+        EXPECT_EQ(i.value().size(), 64) << i.key().toStdString();
+#ifdef MATVARDA_LEVERERAD_DATA
+        EXPECT_TRUE(QFile::exists(QDir(MATVARDA_LEVERERAD_DATA).filePath(i.key()))) << i.key().toStdString();
+#endif
+    }
+}
