@@ -1,6 +1,7 @@
 #include "need/FormAktiv.h"
 
 #include "core/Filval.h"
+#include "core/Inmatning.h"
 #include "need/Aktiviteter.h"
 #include "need/Aktivitetsfil.h"
 #include "need/Aktivitetskatalog.h"
@@ -137,10 +138,14 @@ QWidget* TFormAktiv::SkapaPerson() {
     rad->addWidget(new QLabel(QStringLiteral("Ålder"), person));
     EditAge = Falt(QStringLiteral("Ålder"), person, false);
     connect(EditAge, &QLineEdit::textEdited, this, &TFormAktiv::EditAgeChange);
+    connect(EditAge, &QLineEdit::editingFinished, this,
+            [this] { LamnaFalt(EditAge, Inmatningsfalt::Alder, lista_.Alder); });
     rad->addWidget(EditAge);
     rad->addWidget(new QLabel(QStringLiteral("vikt"), person));
     Editkg = Falt(QStringLiteral("vikt"), person, false);
     connect(Editkg, &QLineEdit::textEdited, this, &TFormAktiv::EditkgChange);
+    connect(Editkg, &QLineEdit::editingFinished, this,
+            [this] { LamnaFalt(Editkg, Inmatningsfalt::Vikt, lista_.Vikt); });
     rad->addWidget(Editkg);
 
     rad->addWidget(Radiogrupp(QStringLiteral("Kön"), QStringLiteral("Kvinna"), QStringLiteral("Man"), RadioKvinna,
@@ -246,11 +251,21 @@ QWidget* TFormAktiv::SkapaMinutknappar() {
     return knappar;
 }
 
+void TFormAktiv::Andra() {
+    t_.Dagbok.Andrad = true;
+    Berakna();
+}
+
 void TFormAktiv::Berakna() {
     BeraknaAktiviteter(t_, normer_);
     raknaOm_();
     VisaEnergidiagram();
     Visa();
+}
+
+void TFormAktiv::Uppdatera() {
+    Visa();
+    VisaEnergidiagram();
 }
 
 void TFormAktiv::Visa() {
@@ -300,19 +315,32 @@ void TFormAktiv::VisaEnergidiagram() {
     ChartAktiv->SattVardeaxel(0, std::max(storsta * 1.1, 100.0));
 }
 
+// Every keystroke that leaves a number the field takes recalculates; a
+// half-typed text waits for the field to be left.
 void TFormAktiv::EditAgeChange(const QString& text) {
+    if (!LasInmatning(Inmatningsfalt::Alder, text).Varde) return;
     lista_.Alder = text;
-    Berakna();
+    Andra();
 }
 
 void TFormAktiv::EditkgChange(const QString& text) {
+    if (!LasInmatning(Inmatningsfalt::Vikt, text).Varde) return;
     lista_.Vikt = text;
-    Berakna();
+    Andra();
+}
+
+// The field shows the last value taken again before the message, so that
+// the focus the message takes finds nothing more to refuse.
+void TFormAktiv::LamnaFalt(QLineEdit* falt, Inmatningsfalt slag, const QString& tagen) {
+    const TInmatning tal = LasInmatning(slag, falt->text());
+    if (tal.Varde) return;
+    falt->setText(tagen);
+    dialoger_.Meddelande(tal.Meddelande);
 }
 
 void TFormAktiv::RadioGroupSexClick(int kon) {
     lista_.Kon = kon;
-    Berakna();
+    Andra();
 }
 
 void TFormAktiv::RadioGroupKcalClick(int enhet) {
@@ -331,15 +359,15 @@ void TFormAktiv::LaggTillAktivitetClick() {
         return;
     }
     aktuellRad_ = *rad;
-    Berakna();
+    Andra();
 }
 
 void TFormAktiv::AndraMinuterClick(int minuter) {
-    if (AndraMinuter(lista_, aktuellRad_, minuter)) Berakna();
+    if (AndraMinuter(lista_, aktuellRad_, minuter)) Andra();
 }
 
 void TFormAktiv::TaBortRadClick() {
-    if (TaBortAktivitetsrad(lista_, aktuellRad_)) Berakna();
+    if (TaBortAktivitetsrad(lista_, aktuellRad_)) Andra();
 }
 
 void TFormAktiv::HamtaAktivitetslistaClick() {
@@ -350,7 +378,7 @@ void TFormAktiv::HamtaAktivitetslistaClick() {
         dialoger_.Meddelande(KanEjOppnaAktivitetslistan);
         return;
     }
-    Berakna();
+    Andra();
 }
 
 void TFormAktiv::SparaAktivitetslistaClick() {

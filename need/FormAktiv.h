@@ -3,6 +3,7 @@
 // The activity window "Dina aktiviteter": age, weight, sex and the day's
 // activities give the energy need, which becomes the need in use.
 
+#include "core/Inmatning.h"
 #include "core/Tillstand.h"
 #include "platform/Dialoger.h"
 #include "platform/Tabell.h"
@@ -36,8 +37,10 @@ public:
                std::function<void(const QStringList&)> visaUtskrift, std::function<void()> visaAktivitetstabell,
                QWidget* foralder);
 
-    // The refresh after every recalculation: the current day's intake
-    // against the expenditure.
+    // The refresh after every recalculation: the person and the list the
+    // state holds (an opened calculation brings its own), and the current
+    // day's intake against the expenditure.
+    void Uppdatera();
     void VisaEnergidiagram();
 
     // The user's actions.
@@ -89,6 +92,10 @@ private:
     QTableWidget* SkapaTabell(const QString& namn, const QStringList& rubriker);
     // BeraknaAktiviteter, the recalculation and the refresh of this window.
     void Berakna();
+    // The same after a change of the person or the list, which a save
+    // writes: the calculation is changed. The energy unit is only shown.
+    void Andra();
+    void LamnaFalt(QLineEdit* falt, Inmatningsfalt slag, const QString& tagen);
     void Visa();
     void VisaTabell(QTableWidget* tabell, bool kj);
 
