@@ -137,15 +137,13 @@ QWidget* TFormAktiv::SkapaPerson() {
     auto* rad = new QHBoxLayout(person);
     rad->addWidget(new QLabel(QStringLiteral("Ålder"), person));
     EditAge = Falt(QStringLiteral("Ålder"), person, false);
-    connect(EditAge, &QLineEdit::textEdited, this, &TFormAktiv::EditAgeChange);
-    connect(EditAge, &QLineEdit::editingFinished, this,
-            [this] { LamnaFalt(EditAge, Inmatningsfalt::Alder, lista_.Alder); });
+    alder_ = {EditAge, Inmatningsfalt::Alder, &lista_.Alder};
+    KopplaTalfalt(alder_);
     rad->addWidget(EditAge);
     rad->addWidget(new QLabel(QStringLiteral("vikt"), person));
     Editkg = Falt(QStringLiteral("vikt"), person, false);
-    connect(Editkg, &QLineEdit::textEdited, this, &TFormAktiv::EditkgChange);
-    connect(Editkg, &QLineEdit::editingFinished, this,
-            [this] { LamnaFalt(Editkg, Inmatningsfalt::Vikt, lista_.Vikt); });
+    vikt_ = {Editkg, Inmatningsfalt::Vikt, &lista_.Vikt};
+    KopplaTalfalt(vikt_);
     rad->addWidget(Editkg);
 
     rad->addWidget(Radiogrupp(QStringLiteral("Kön"), QStringLiteral("Kvinna"), QStringLiteral("Man"), RadioKvinna,
@@ -269,8 +267,8 @@ void TFormAktiv::Uppdatera() {
 }
 
 void TFormAktiv::Visa() {
-    SattText(EditAge, lista_.Alder);
-    SattText(Editkg, lista_.Vikt);
+    VisaTalfalt(alder_);
+    VisaTalfalt(vikt_);
     (lista_.Kon == Man ? RadioMan : RadioKvinna)->setChecked(true);
     const bool kj = lista_.Energienhet == EnhetKj;
     (kj ? RadioKj : RadioKcal)->setChecked(true);
@@ -315,27 +313,41 @@ void TFormAktiv::VisaEnergidiagram() {
     ChartAktiv->SattVardeaxel(0, std::max(storsta * 1.1, 100.0));
 }
 
+void TFormAktiv::KopplaTalfalt(TTalfalt& falt) {
+    connect(falt.Falt, &QLineEdit::textEdited, this, [this, &falt](const QString& text) { Skrivet(falt, text); });
+    connect(falt.Falt, &QLineEdit::editingFinished, this, [this, &falt] { Lamnat(falt); });
+}
+
 // Every keystroke that leaves a number the field takes recalculates; a
 // half-typed text waits for the field to be left.
-void TFormAktiv::EditAgeChange(const QString& text) {
-    if (!LasInmatning(Inmatningsfalt::Alder, text).Varde) return;
-    lista_.Alder = text;
+void TFormAktiv::Skrivet(TTalfalt& falt, const QString& text) {
+    if (!LasInmatning(falt.Slag, text).Varde) return;
+    *falt.Varde = text;
     Andra();
 }
 
-void TFormAktiv::EditkgChange(const QString& text) {
-    if (!LasInmatning(Inmatningsfalt::Vikt, text).Varde) return;
-    lista_.Vikt = text;
-    Andra();
+// Left with a text it refuses, the field goes back to the value it had
+// when it was last left, and only then says why: the focus the message
+// takes finds nothing more to refuse.
+void TFormAktiv::Lamnat(TTalfalt& falt) {
+    const TInmatning tal = LasInmatning(falt.Slag, falt.Falt->text());
+    if (!tal.Varde) {
+        if (falt.Lamnat != *falt.Varde) {
+            *falt.Varde = falt.Lamnat;
+            Berakna();
+        }
+        SattText(falt.Falt, *falt.Varde);
+        dialoger_.Meddelande(tal.Meddelande);
+    }
+    falt.Lamnat = *falt.Varde;
 }
 
-// The field shows the last value taken again before the message, so that
-// the focus the message takes finds nothing more to refuse.
-void TFormAktiv::LamnaFalt(QLineEdit* falt, Inmatningsfalt slag, const QString& tagen) {
-    const TInmatning tal = LasInmatning(slag, falt->text());
-    if (tal.Varde) return;
-    falt->setText(tagen);
-    dialoger_.Meddelande(tal.Meddelande);
+// A value that comes from elsewhere (an opened calculation) is where a
+// refused typing goes back to.
+void TFormAktiv::VisaTalfalt(TTalfalt& falt) {
+    if (falt.Falt->text() == *falt.Varde) return;
+    falt.Falt->setText(*falt.Varde);
+    falt.Lamnat = *falt.Varde;
 }
 
 void TFormAktiv::RadioGroupSexClick(int kon) {

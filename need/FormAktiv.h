@@ -44,8 +44,6 @@ public:
     void VisaEnergidiagram();
 
     // The user's actions.
-    void EditAgeChange(const QString& text);
-    void EditkgChange(const QString& text);
     void RadioGroupSexClick(int kon);
     void RadioGroupKcalClick(int enhet);
     void LaggTillAktivitetClick();
@@ -95,7 +93,18 @@ private:
     // The same after a change of the person or the list, which a save
     // writes: the calculation is changed. The energy unit is only shown.
     void Andra();
-    void LamnaFalt(QLineEdit* falt, Inmatningsfalt slag, const QString& tagen);
+    // Age and weight: the field, its rule, the text of the list it sets, and
+    // that text as it was when the field was last left.
+    struct TTalfalt {
+        QLineEdit* Falt = nullptr;
+        Inmatningsfalt Slag{};
+        QString* Varde = nullptr;
+        QString Lamnat;
+    };
+    void KopplaTalfalt(TTalfalt& falt);
+    void Skrivet(TTalfalt& falt, const QString& text);
+    void Lamnat(TTalfalt& falt);
+    void VisaTalfalt(TTalfalt& falt);
     void Visa();
     void VisaTabell(QTableWidget* tabell, bool kj);
 
@@ -108,6 +117,8 @@ private:
     std::function<void()> visaAktivitetstabell_;
     std::vector<TAktivitetspost> valbara_;
     int aktuellRad_ = 1;
+    TTalfalt alder_;
+    TTalfalt vikt_;
 };
 
 }  // namespace matvarda
