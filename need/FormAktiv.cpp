@@ -62,7 +62,8 @@ QGroupBox* Radiogrupp(const QString& namn, const QString& forsta, const QString&
     return grupp;
 }
 
-void SattText(QLineEdit* falt, const QString& text) {
+template <typename Falt>
+void SattText(Falt* falt, const QString& text) {
     if (falt->text() != text) falt->setText(text);
 }
 
@@ -261,9 +262,15 @@ void TFormAktiv::Berakna() {
     Visa();
 }
 
+// A hidden window catches up when it is shown.
 void TFormAktiv::Uppdatera() {
-    Visa();
+    if (isVisible()) Visa();
     VisaEnergidiagram();
+}
+
+void TFormAktiv::showEvent(QShowEvent* handelse) {
+    QWidget::showEvent(handelse);
+    Visa();
 }
 
 void TFormAktiv::Visa() {
@@ -272,8 +279,8 @@ void TFormAktiv::Visa() {
     (lista_.Kon == Man ? RadioMan : RadioKvinna)->setChecked(true);
     const bool kj = lista_.Energienhet == EnhetKj;
     (kj ? RadioKj : RadioKcal)->setChecked(true);
-    LabelBMR->setText(Grundforbrukningsetikett(lista_.Energienhet));
-    LabelTot->setText(Aktivitetsetikett(lista_.Energienhet));
+    SattText(LabelBMR, Grundforbrukningsetikett(lista_.Energienhet));
+    SattText(LabelTot, Aktivitetsetikett(lista_.Energienhet));
     SattText(EditBMR, Grundforbrukningstext(lista_));
     SattText(EditTot, Aktivitetsenergitext(lista_));
     SattText(EditMinKvar, MinuterKvarText(lista_));

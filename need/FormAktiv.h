@@ -79,6 +79,9 @@ public:
     QPushButton* ButtonTaBort = nullptr;
     std::vector<QPushButton*> MinutKnappar;  // +5, +15, +30, -5, -15, -30
 
+protected:
+    void showEvent(QShowEvent* handelse) override;
+
 private:
     void SkapaKontroller();
     void SkapaMeny();

@@ -108,8 +108,9 @@ TEST_F(Form1SparatTest, AktivitetsfonstretVisarDenOppnadeBerakningensLista) {
     aktiv.RadioKvinna->click();
     aktiv.EditAge->selectAll();
     QTest::keyClicks(aktiv.EditAge, "20");
+    dialoger.SvaraText(mapp.Fil("utan"));
+    Atgard("Spara Beräkning")->trigger();
     dialoger.SvaraText(mapp.Fil("aktiv.dbok"));
-    dialoger.Svara(Svar::Nej);
     Atgard("Hämta beräkning")->trigger();
     ASSERT_EQ(t.Behov.Normtyp, "aktivnorm");
     EXPECT_EQ(aktiv.EditAge->text(), "40");
@@ -119,6 +120,16 @@ TEST_F(Form1SparatTest, AktivitetsfonstretVisarDenOppnadeBerakningensLista) {
     aktiv.MinutKnappar[0]->click();  // +5min
     EXPECT_EQ(rad1()[2], "35");
     EXPECT_EQ(t.Aktiviteter.Rader[1].Minuter, "35");
+
+    // A hidden window shows the opened list when it is shown again.
+    aktiv.hide();
+    dialoger.SvaraText(mapp.Fil("utan.dbok"));
+    dialoger.Svara(Svar::Nej);
+    Atgard("Hämta beräkning")->trigger();
+    aktiv.show();
+    EXPECT_EQ(aktiv.EditAge->text(), "20");
+    EXPECT_TRUE(aktiv.RadioKvinna->isChecked());
+    EXPECT_EQ(rad1()[0], "");
 
     dialoger.Svara(Svar::Nej);
     Atgard("Ny beräkning")->trigger();

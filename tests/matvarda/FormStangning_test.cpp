@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 
 using namespace matvarda;
@@ -61,6 +62,9 @@ struct Fall {
     Steg Handling;
     bool Fragar;
 };
+
+// The case's name in the test's name and in failures.
+void PrintTo(const Fall& fall, std::ostream* ut) { *ut << fall.Namn; }
 
 const QString Sparfraga = QStringLiteral("Vill du spara pågående beräkning?");
 
