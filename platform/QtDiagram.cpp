@@ -233,11 +233,11 @@ void QtDiagram::UppdateraStaplar() {
     if (!fastVardeaxel_) SkalaVardeaxeln();
 }
 
-// Qt's axis keeps drawing the labels it had when it is handed no categories
-// at all, so an emptied chart hides them.
+// Qt's axis keeps drawing the labels and ticks it had when it is handed no
+// categories at all, so an emptied chart hides the axis.
 void QtDiagram::VisaKategorier(const QStringList& kategorier) {
     kategoriaxel_->setCategories(kategorier);
-    kategoriaxel_->setLabelsVisible(!kategorier.isEmpty());
+    kategoriaxel_->setVisible(!kategorier.isEmpty());
 }
 
 bool QtDiagram::SammaStapelset(const std::vector<TStapelset>& onskade, int antal) const {
