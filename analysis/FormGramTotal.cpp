@@ -30,7 +30,7 @@ QLabel* BlaText(const QString& text, QWidget* foralder) {
 
 }  // namespace
 
-TFormGramTotal::TFormGramTotal(const TTillstand& t, QWidget* foralder) : QWidget(foralder, Qt::Window), t_(t) {
+TFormGramTotal::TFormGramTotal(const TTillstand& t, QWidget* foralder) : QWidget(foralder, Qt::Tool), t_(t) {
     setWindowTitle(KallorStartrubrik);
     SkapaKontroller();
     FyllVal();

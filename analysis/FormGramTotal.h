@@ -21,6 +21,7 @@ class QtDiagram;
 class TFormGramTotal : public QWidget {
     Q_OBJECT
 public:
+    // A tool window of `foralder`, which window managers keep it above.
     TFormGramTotal(const TTillstand& t, QWidget* foralder);
 
     // Fills the chart for the choice and scope; also run by every

@@ -11,7 +11,7 @@ namespace matvarda {
 
 TFormLivsmedelsgrupper::TFormLivsmedelsgrupper(const TDagbok& dagbok, bool& endastRavarugrupper,
                                                std::function<void()> raknaOm, QWidget* foralder)
-    : QWidget(foralder, Qt::Window), dagbok_(dagbok), endastRavarugrupper_(endastRavarugrupper),
+    : QWidget(foralder, Qt::Tool), dagbok_(dagbok), endastRavarugrupper_(endastRavarugrupper),
       raknaOm_(std::move(raknaOm)) {
     setWindowTitle(QStringLiteral("Antalet gram per livsmedelsgrupp under dagen."));
     SkapaKontroller();

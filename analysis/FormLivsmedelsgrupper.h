@@ -20,6 +20,7 @@ class TFormLivsmedelsgrupper : public QWidget {
 public:
     // `endastRavarugrupper` is the state the box sets; `raknaOm` runs the
     // recalculation and the refresh after a change of it.
+    // A tool window of `foralder`, which window managers keep it above.
     TFormLivsmedelsgrupper(const TDagbok& dagbok, bool& endastRavarugrupper, std::function<void()> raknaOm,
                            QWidget* foralder);
 

@@ -26,7 +26,7 @@ constexpr int Falthojd = 21;
 }  // namespace
 
 TFormSalt::TFormSalt(const TResultat& resultat, QWidget* foralder)
-    : QWidget(foralder, Qt::Window), resultat_(resultat) {
+    : QWidget(foralder, Qt::Tool), resultat_(resultat) {
     setWindowTitle(QStringLiteral("Salt (NaCl) i förhållande till behovet"));
     setFixedSize(600, 220);
 

@@ -16,6 +16,7 @@ namespace matvarda {
 class TFormSalt : public QWidget {
     Q_OBJECT
 public:
+    // A tool window of `foralder`, which window managers keep it above.
     TFormSalt(const TResultat& resultat, QWidget* foralder);
 
     // Run by every recalculation, whether the window is shown or not.

@@ -15,7 +15,7 @@ constexpr int Radhojd = 16;
 }  // namespace
 
 TFormsiffror::TFormsiffror(const TTillstand& tillstand, QWidget* foralder)
-    : QWidget(foralder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(foralder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       t_(tillstand) {
     setWindowTitle(QStringLiteral("Klicka på en rad i måltiden för att se radens näring."));
 

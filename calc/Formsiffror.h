@@ -14,6 +14,7 @@ namespace matvarda {
 class TFormsiffror : public QWidget {
     Q_OBJECT
 public:
+    // A tool window of `foralder`, which window managers keep it above.
     TFormsiffror(const TTillstand& tillstand, QWidget* foralder);
 
     // Run by the recalculation while the window is shown.

@@ -602,7 +602,7 @@ void TForm1::ListBoxViktenClick(int rad) {
     StangEnhetslistan();
     const int gridrad = StringGridMaltid->currentRow();
     if (rad <= 0 || gridrad < 0) return;
-    ValjEnhet(t_.Dagbok.AktuellaMaltiden()[gridrad + 1], ListBoxVikter->item(rad)->text());
+    ValjEnhet(t_.Dagbok, gridrad + 1, ListBoxVikter->item(rad)->text());
     RaknaOm();
     StringGridMaltid->setCurrentCell(gridrad, KolumnAntal);
     StringGridMaltid->setFocus();

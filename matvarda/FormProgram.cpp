@@ -135,7 +135,7 @@ void SkapaFonstren(TProgram& program) {
     u.Fyll(Uppdateringssteg::Daglista, [f] { f->UppdateraDaglista(); });
     u.Fyll(Uppdateringssteg::Maltidsknappar, [f] { f->UppdateraMaltidsknappar(); });
 
-    program.FormNorm = new TFormNorm(t.Behov, t.Rubrik, t.Losenord, program.Omgivning(), f);
+    program.FormNorm = new TFormNorm(t, program.Omgivning(), f);
     program.Formnvval = new Tformnvval(t.Urval, program.Omgivning(), f);
 
     // The food table window lists the vegetables, once the diary and the
@@ -151,7 +151,7 @@ void SkapaFonstren(TProgram& program) {
         t, program.Dialogerna, program.Arbetsmapp, [&program] { program.RaknaOm(); },
         [&program](const QStringList& rader) { program.FormUt->VisaUtskrift(rader); },
         [&program] { Visa(program.FormAktskapa); }, f);
-    u.Fyll(Uppdateringssteg::Aktivitetsdiagram, [a = program.FormAktiv] { a->VisaEnergidiagram(); });
+    u.Fyll(Uppdateringssteg::Aktiviteter, [a = program.FormAktiv] { a->Uppdatera(); });
     program.FormTips = new TFormTips(t.Resultat, t.Dagbok, t.Infotexter, program.Dialogerna, f);
     program.FormInfotext = new TFormInfotext(t.Infotexter, program.Dialogerna, program.Arbetsmapp, f);
     program.FormToppen = new TFormToppen(t.Katalog, program.Tabeller.Fodtab100, program.Dialogerna, f);

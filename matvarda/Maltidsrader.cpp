@@ -1,6 +1,7 @@
 #include "matvarda/Maltidsrader.h"
 
 #include "calc/RaknaOm.h"
+#include "core/Inmatning.h"
 #include "core/Livsmedel.h"
 
 #include <cmath>
@@ -26,6 +27,11 @@ void SkrivPrisTillTabell(TTillstand& t, Tabell& fodtab100, Dialoger& dialoger, c
 
 QString Viktrad(double gram, const QString& enhet) {
     return QString::number(std::lround(gram)).leftJustified(3, ' ') + QStringLiteral(" g/") + enhet;
+}
+
+Inmatningsfalt Cellfalt(int kolumn) {
+    if (kolumn == KolumnAntal) return Inmatningsfalt::Antal;
+    return kolumn == KolumnGram ? Inmatningsfalt::Gram : Inmatningsfalt::Kgpris;
 }
 
 bool HarRad(const TTillstand& t) { return t.Dagbok.AktuellRad >= 1 && t.Dagbok.AktuellRad <= SistaPlats; }
@@ -71,20 +77,26 @@ bool RedigeraCell(TTillstand& t, Tabell& fodtab100, Dialoger& dialoger, int kolu
     }
     if (!HarRad(t)) return true;
     TMaltidsrad& rad = AktuellPlats(t);
+    const bool harEnhetsvikt = rad.Portion > 0.01f;
+    const TInmatning tal = LasInmatning(Cellfalt(kolumn), text, harEnhetsvikt ? rad.Portion : 0.0f);
+    // A refused number changes nothing, not even the food table; the
+    // refill after it shows the previous value again.
+    if (!tal.Varde) {
+        dialoger.Meddelande(tal.Meddelande);
+        return true;
+    }
     switch (kolumn) {
     case KolumnAntal:
-        rad.Gram = rad.Portion > 0.01f ? TextTillTal(text) * rad.Portion : 0.0f;
+        rad.Gram = harEnhetsvikt ? *tal.Varde * rad.Portion : 0.0f;
         t.Dagbok.Andrad = true;
         break;
     case KolumnGram:
-        rad.Gram = TextTillTal(text);
+        rad.Gram = *tal.Varde;
         t.Dagbok.Andrad = true;
         break;
-    case KolumnPris:
-        rad.Kgpris = TextTillTal(text);
-        if (t.PrisTillTabell) SkrivPrisTillTabell(t, fodtab100, dialoger, rad.Kod, text);
-        break;
     default:
+        rad.Kgpris = *tal.Varde;
+        if (t.PrisTillTabell) SkrivPrisTillTabell(t, fodtab100, dialoger, rad.Kod, text);
         break;
     }
     return true;
@@ -132,16 +144,21 @@ QStringList Enhetslista(const TMaltidsrad& rad) {
     return rader;
 }
 
-void ValjEnhet(TMaltidsrad& rad, const QString& enhetsrad) {
+void ValjEnhet(TDagbok& dagbok, int plats, const QString& enhetsrad) {
+    TMaltidsrad& rad = dagbok.AktuellaMaltiden()[plats];
     const float vikt = TextTillTal(enhetsrad.section(' ', 0, 0));
     const qsizetype snedstreck = enhetsrad.indexOf('/');
     SattText(rad.Enhet, snedstreck < 0 ? QString() : enhetsrad.mid(snedstreck + 1), EnhetBredd);
     rad.Portion = vikt;
     rad.Gram = vikt;
+    dagbok.Andrad = true;
 }
 
 void KopieraMaltid(TDagbok& dagbok) { dagbok.Kopierad = dagbok.AktuellaMaltiden(); }
 
-void KlistraInMaltid(TDagbok& dagbok) { dagbok.AktuellaMaltiden() = dagbok.Kopierad; }
+void KlistraInMaltid(TDagbok& dagbok) {
+    dagbok.AktuellaMaltiden() = dagbok.Kopierad;
+    dagbok.Andrad = true;
+}
 
 }  // namespace matvarda

@@ -20,8 +20,9 @@ int ForstaTommaPlats(const TMaltid& maltid);
 bool LaggTillLivsmedel(TTillstand& t, Tabell& fodtab100, Dialoger& dialoger, const QString& kod, int rad,
                        bool infoga);
 
-// Enter in a cell of the current row. False when nothing is to be
-// recalculated (a locked price).
+// Enter in a cell of the current row. A number the cell refuses is
+// reported and changes nothing. False when nothing is to be recalculated
+// (a locked price).
 bool RedigeraCell(TTillstand& t, Tabell& fodtab100, Dialoger& dialoger, int kolumn, const QString& text);
 
 // The row buttons act on AktuellRad; before a row is chosen they do nothing.
@@ -33,9 +34,12 @@ void TaBortRad(TTillstand& t);
 // The lines of the unit list: the food's name, then "60  g/dl" for each
 // alternative unit and the spoons of a decilitre.
 QStringList Enhetslista(const TMaltidsrad& rad);
-// Takes over the unit of a unit-list line other than the first.
-void ValjEnhet(TMaltidsrad& rad, const QString& enhetsrad);
+// Takes over the unit of a unit-list line other than the first for slot
+// `plats` of the current meal.
+void ValjEnhet(TDagbok& dagbok, int plats, const QString& enhetsrad);
 
+// The unit picked and the meal pasted change what a save writes, so both
+// mark the calculation changed.
 void KopieraMaltid(TDagbok& dagbok);
 void KlistraInMaltid(TDagbok& dagbok);
 

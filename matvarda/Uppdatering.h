@@ -12,7 +12,7 @@ namespace matvarda {
 enum class Uppdateringssteg {
     Maltidsgrid,
     Diagram,  // the bar chart's title, the charts and the price line
-    Aktivitetsdiagram,
+    Aktiviteter,  // the activity window: its energy chart, the person and the list
     Livsmedelsgrupper,
     Salt,
     Daglista,

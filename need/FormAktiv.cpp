@@ -1,6 +1,7 @@
 #include "need/FormAktiv.h"
 
 #include "core/Filval.h"
+#include "core/Inmatning.h"
 #include "need/Aktiviteter.h"
 #include "need/Aktivitetsfil.h"
 #include "need/Aktivitetskatalog.h"
@@ -62,7 +63,8 @@ QGroupBox* Radiogrupp(const QString& namn, const QString& forsta, const QString&
     return grupp;
 }
 
-void SattText(QLineEdit* falt, const QString& text) {
+template <typename Falt>
+void SattText(Falt* falt, const QString& text) {
     if (falt->text() != text) falt->setText(text);
 }
 
@@ -137,11 +139,13 @@ QWidget* TFormAktiv::SkapaPerson() {
     auto* rad = new QHBoxLayout(person);
     rad->addWidget(new QLabel(QStringLiteral("Ålder"), person));
     EditAge = Falt(QStringLiteral("Ålder"), person, false);
-    connect(EditAge, &QLineEdit::textEdited, this, &TFormAktiv::EditAgeChange);
+    alder_ = {EditAge, Inmatningsfalt::Alder, &lista_.Alder};
+    KopplaTalfalt(alder_);
     rad->addWidget(EditAge);
     rad->addWidget(new QLabel(QStringLiteral("vikt"), person));
     Editkg = Falt(QStringLiteral("vikt"), person, false);
-    connect(Editkg, &QLineEdit::textEdited, this, &TFormAktiv::EditkgChange);
+    vikt_ = {Editkg, Inmatningsfalt::Vikt, &lista_.Vikt};
+    KopplaTalfalt(vikt_);
     rad->addWidget(Editkg);
 
     rad->addWidget(Radiogrupp(QStringLiteral("Kön"), QStringLiteral("Kvinna"), QStringLiteral("Man"), RadioKvinna,
@@ -251,6 +255,11 @@ QWidget* TFormAktiv::SkapaMinutknappar() {
     return knappar;
 }
 
+void TFormAktiv::Andra() {
+    t_.Dagbok.Andrad = true;
+    Berakna();
+}
+
 void TFormAktiv::Berakna() {
     BeraknaAktiviteter(t_, normer_);
     raknaOm_();
@@ -258,14 +267,25 @@ void TFormAktiv::Berakna() {
     Visa();
 }
 
+// A hidden window catches up when it is shown.
+void TFormAktiv::Uppdatera() {
+    if (isVisible()) Visa();
+    VisaEnergidiagram();
+}
+
+void TFormAktiv::showEvent(QShowEvent* handelse) {
+    QWidget::showEvent(handelse);
+    Visa();
+}
+
 void TFormAktiv::Visa() {
-    SattText(EditAge, lista_.Alder);
-    SattText(Editkg, lista_.Vikt);
+    VisaTalfalt(alder_);
+    VisaTalfalt(vikt_);
     (lista_.Kon == Man ? RadioMan : RadioKvinna)->setChecked(true);
     const bool kj = lista_.Energienhet == EnhetKj;
     (kj ? RadioKj : RadioKcal)->setChecked(true);
-    LabelBMR->setText(Grundforbrukningsetikett(lista_.Energienhet));
-    LabelTot->setText(Aktivitetsetikett(lista_.Energienhet));
+    SattText(LabelBMR, Grundforbrukningsetikett(lista_.Energienhet));
+    SattText(LabelTot, Aktivitetsetikett(lista_.Energienhet));
     SattText(EditBMR, Grundforbrukningstext(lista_));
     SattText(EditTot, Aktivitetsenergitext(lista_));
     SattText(EditMinKvar, MinuterKvarText(lista_));
@@ -305,19 +325,46 @@ void TFormAktiv::VisaEnergidiagram() {
     ChartAktiv->SattVardeaxel(0, std::max(storsta * 1.1, 100.0));
 }
 
-void TFormAktiv::EditAgeChange(const QString& text) {
-    lista_.Alder = text;
-    Berakna();
+void TFormAktiv::KopplaTalfalt(TTalfalt& falt) {
+    connect(falt.Falt, &QLineEdit::textEdited, this, [this, &falt](const QString& text) { Skrivet(falt, text); });
+    connect(falt.Falt, &QLineEdit::editingFinished, this, [this, &falt] { Lamnat(falt); });
 }
 
-void TFormAktiv::EditkgChange(const QString& text) {
-    lista_.Vikt = text;
-    Berakna();
+// Every keystroke that leaves a number the field takes recalculates; a
+// half-typed text waits for the field to be left.
+void TFormAktiv::Skrivet(TTalfalt& falt, const QString& text) {
+    if (!LasInmatning(falt.Slag, text).Varde) return;
+    *falt.Varde = text;
+    Andra();
+}
+
+// Left with a text it refuses, the field goes back to the value it had
+// when it was last left, and only then says why: the focus the message
+// takes finds nothing more to refuse.
+void TFormAktiv::Lamnat(TTalfalt& falt) {
+    const TInmatning tal = LasInmatning(falt.Slag, falt.Falt->text());
+    if (!tal.Varde) {
+        if (falt.Lamnat != *falt.Varde) {
+            *falt.Varde = falt.Lamnat;
+            Berakna();
+        }
+        SattText(falt.Falt, *falt.Varde);
+        dialoger_.Meddelande(tal.Meddelande);
+    }
+    falt.Lamnat = *falt.Varde;
+}
+
+// A value that comes from elsewhere (an opened calculation) is where a
+// refused typing goes back to.
+void TFormAktiv::VisaTalfalt(TTalfalt& falt) {
+    if (falt.Falt->text() == *falt.Varde) return;
+    falt.Falt->setText(*falt.Varde);
+    falt.Lamnat = *falt.Varde;
 }
 
 void TFormAktiv::RadioGroupSexClick(int kon) {
     lista_.Kon = kon;
-    Berakna();
+    Andra();
 }
 
 void TFormAktiv::RadioGroupKcalClick(int enhet) {
@@ -336,15 +383,15 @@ void TFormAktiv::LaggTillAktivitetClick() {
         return;
     }
     aktuellRad_ = *rad;
-    Berakna();
+    Andra();
 }
 
 void TFormAktiv::AndraMinuterClick(int minuter) {
-    if (AndraMinuter(lista_, aktuellRad_, minuter)) Berakna();
+    if (AndraMinuter(lista_, aktuellRad_, minuter)) Andra();
 }
 
 void TFormAktiv::TaBortRadClick() {
-    if (TaBortAktivitetsrad(lista_, aktuellRad_)) Berakna();
+    if (TaBortAktivitetsrad(lista_, aktuellRad_)) Andra();
 }
 
 void TFormAktiv::HamtaAktivitetslistaClick() {
@@ -355,7 +402,7 @@ void TFormAktiv::HamtaAktivitetslistaClick() {
         dialoger_.Meddelande(KanEjOppnaAktivitetslistan);
         return;
     }
-    Berakna();
+    Andra();
 }
 
 void TFormAktiv::SparaAktivitetslistaClick() {

@@ -3,6 +3,7 @@
 // The activity window "Dina aktiviteter": age, weight, sex and the day's
 // activities give the energy need, which becomes the need in use.
 
+#include "core/Inmatning.h"
 #include "core/Tillstand.h"
 #include "platform/Dialoger.h"
 #include "platform/Tabell.h"
@@ -36,13 +37,13 @@ public:
                std::function<void(const QStringList&)> visaUtskrift, std::function<void()> visaAktivitetstabell,
                QWidget* foralder);
 
-    // The refresh after every recalculation: the current day's intake
-    // against the expenditure.
+    // The refresh after every recalculation: the person and the list the
+    // state holds (an opened calculation brings its own), and the current
+    // day's intake against the expenditure.
+    void Uppdatera();
     void VisaEnergidiagram();
 
     // The user's actions.
-    void EditAgeChange(const QString& text);
-    void EditkgChange(const QString& text);
     void RadioGroupSexClick(int kon);
     void RadioGroupKcalClick(int enhet);
     void LaggTillAktivitetClick();
@@ -78,6 +79,9 @@ public:
     QPushButton* ButtonTaBort = nullptr;
     std::vector<QPushButton*> MinutKnappar;  // +5, +15, +30, -5, -15, -30
 
+protected:
+    void showEvent(QShowEvent* handelse) override;
+
 private:
     void SkapaKontroller();
     void SkapaMeny();
@@ -89,6 +93,21 @@ private:
     QTableWidget* SkapaTabell(const QString& namn, const QStringList& rubriker);
     // BeraknaAktiviteter, the recalculation and the refresh of this window.
     void Berakna();
+    // The same after a change of the person or the list, which a save
+    // writes: the calculation is changed. The energy unit is only shown.
+    void Andra();
+    // Age and weight: the field, its rule, the text of the list it sets, and
+    // that text as it was when the field was last left.
+    struct TTalfalt {
+        QLineEdit* Falt = nullptr;
+        Inmatningsfalt Slag{};
+        QString* Varde = nullptr;
+        QString Lamnat;
+    };
+    void KopplaTalfalt(TTalfalt& falt);
+    void Skrivet(TTalfalt& falt, const QString& text);
+    void Lamnat(TTalfalt& falt);
+    void VisaTalfalt(TTalfalt& falt);
     void Visa();
     void VisaTabell(QTableWidget* tabell, bool kj);
 
@@ -101,6 +120,8 @@ private:
     std::function<void()> visaAktivitetstabell_;
     std::vector<TAktivitetspost> valbara_;
     int aktuellRad_ = 1;
+    TTalfalt alder_;
+    TTalfalt vikt_;
 };
 
 }  // namespace matvarda

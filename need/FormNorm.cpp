@@ -75,12 +75,9 @@ QString Normfel(const Fel& fel, const QString& fil) {
 
 }  // namespace
 
-TFormNorm::TFormNorm(TBehov& behov, QString& rubrik, const QString& losenord, TOmgivning omgivning,
-                     QWidget* foralder)
+TFormNorm::TFormNorm(TTillstand& t, TOmgivning omgivning, QWidget* foralder)
     : QWidget(foralder, Qt::Window),
-      behov_(behov),
-      rubrik_(rubrik),
-      losenord_(losenord),
+      t_(t),
       omgivning_(std::move(omgivning)),
       normer_(omgivning_.Arbetsmapp, QStringLiteral("normer")) {
     setWindowTitle(QStringLiteral("Dagsbehovet av energi och näringsämnen"));
@@ -133,16 +130,14 @@ void TFormNorm::FormCreate() {
     try {
         normer_.Oppna();
         KopplaGrid();
-        SattStandardbehov(normer_, behov_);
+        SattStandardbehov(normer_, t_.Behov);
     } catch (const Fel& fel) {
         omgivning_.Dialogerna.Meddelande(Normfel(fel, normer_.Filsokvag()));
         return;
     }
-    VisaNorm();
+    // The main window's caption names the need in use.
+    t_.Rubrik = t_.Behov.Normtext;
 }
-
-// The main window's caption names the need in use.
-void TFormNorm::VisaNorm() { rubrik_ = behov_.Normtext; }
 
 void TFormNorm::KopplaGrid() {
     DBISAMTableNorm = new TTabellmodell(normer_.Databas(), normer_.Namn());
@@ -170,13 +165,12 @@ void TFormNorm::OrdnaKolumner() {
 void TFormNorm::DBISAMDBGridNormCellClick(const QModelIndex& index) {
     if (!DBISAMTableNorm || !index.isValid()) return;
     DBISAMDBGridNorm->setCurrentIndex(index);
-    ValjNorm(LasNormrad(DBISAMTableNorm->record(index.row())), behov_);
-    VisaNorm();
+    ValjNorm(LasNormrad(DBISAMTableNorm->record(index.row())), t_);
     omgivning_.RaknaOm();
 }
 
 void TFormNorm::Button1Click() {
-    if (!FragaLosenord(omgivning_.Dialogerna, losenord_)) return;
+    if (!FragaLosenord(omgivning_.Dialogerna, t_.Losenord)) return;
     DBISAMDBGridNorm->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                       QAbstractItemView::AnyKeyPressed);
     LabelRod->show();

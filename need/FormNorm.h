@@ -22,8 +22,8 @@ namespace matvarda {
 class TFormNorm : public QWidget {
     Q_OBJECT
 public:
-    // Sets the need and the caption; `losenord` guards the table's editing.
-    TFormNorm(TBehov& behov, QString& rubrik, const QString& losenord, TOmgivning omgivning, QWidget* foralder);
+    // Sets the need and the caption; the password guards the table's editing.
+    TFormNorm(TTillstand& t, TOmgivning omgivning, QWidget* foralder);
     ~TFormNorm() override;
 
     void DBISAMDBGridNormCellClick(const QModelIndex& index);
@@ -50,11 +50,7 @@ private:
     void LaggTillRad();
     bool ValjMedTangent(const QKeyEvent& tangent);
 
-    void VisaNorm();
-
-    TBehov& behov_;
-    QString& rubrik_;
-    const QString& losenord_;
+    TTillstand& t_;
     TOmgivning omgivning_;
     Tabell normer_;
 };

@@ -44,10 +44,14 @@ QString NormtextMedEnergi(const TNormrad& norm) {
         .arg(norm.Namn, Heltalstext(norm.Behov[EnergiKj]), Heltalstext(norm.Behov[EnergiKcal]));
 }
 
-void ValjNorm(const TNormrad& norm, TBehov& behov) {
+void ValjNorm(const TNormrad& norm, TTillstand& t) {
+    TBehov& behov = t.Behov;
     behov.Dagsbehov = norm.Behov;
     behov.Normtext = NormtextMedEnergi(norm);
     behov.Normtyp = QStringLiteral("standardnorm");
+    t.Rubrik = behov.Normtext;
+    // A save writes the need: choosing another is a change of the calculation.
+    t.Dagbok.Andrad = true;
 }
 
 void SattStandardbehov(Tabell& normer, TBehov& behov) {

@@ -31,9 +31,9 @@ QString Heltalstext(float varde);
 // "Norm: <name>  <kJ> kJ/dag (<kcal> kcal/dag)".
 QString NormtextMedEnergi(const TNormrad& norm);
 
-// A clicked row becomes the need; the caller sets the caption and
-// recalculates.
-void ValjNorm(const TNormrad& norm, TBehov& behov);
+// A clicked row becomes the need and the caption, and the calculation is
+// changed; the caller recalculates.
+void ValjNorm(const TNormrad& norm, TTillstand& t);
 
 // The need at start: row 12, else the first row. Normtyp is left alone.
 // Throws Fel when the table cannot be opened or has no rows.

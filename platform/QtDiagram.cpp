@@ -254,8 +254,15 @@ void QtDiagram::UppdateraStaplar() {
         BytStapelset(std::move(onskade));
     QStringList kategorier = Sidkategorier(forsta, antal);
     std::reverse(kategorier.begin(), kategorier.end());
-    if (kategoriaxel_->categories() != kategorier) kategoriaxel_->setCategories(kategorier);
+    if (kategoriaxel_->categories() != kategorier) VisaKategorier(kategorier);
     if (!fastVardeaxel_) SkalaVardeaxeln();
+}
+
+// Qt's axis keeps drawing the labels and ticks it had when it is handed no
+// categories at all, so an emptied chart hides the axis.
+void QtDiagram::VisaKategorier(const QStringList& kategorier) {
+    kategoriaxel_->setCategories(kategorier);
+    kategoriaxel_->setVisible(!kategorier.isEmpty());
 }
 
 bool QtDiagram::SammaStapelset(const std::vector<TStapelset>& onskade, int antal) const {

@@ -111,6 +111,7 @@ private:
     void ErsattStapelvarden(const std::vector<TStapelset>& onskade);
     void BytStapelset(std::vector<TStapelset> onskade);
     QStringList Sidkategorier(int forsta, int antal) const;
+    void VisaKategorier(const QStringList& kategorier);
     void UppdateraCirkel();
 
     Diagramslag slag_;

@@ -26,27 +26,32 @@ QString QtFilter(const QString& filter) {
 
 }  // namespace
 
+QWidget* QtDialoger::Foralder() const {
+    if (QWidget* aktivt = QApplication::activeWindow()) return aktivt;
+    return foralder_;
+}
+
 void QtDialoger::Meddelande(const QString& text) {
-    QMessageBox::information(foralder_, QApplication::applicationDisplayName(), text);
+    QMessageBox::information(Foralder(), QApplication::applicationDisplayName(), text);
 }
 
 Svar QtDialoger::FragaJaNejAvbryt(const QString& text) {
-    return Fraga(foralder_, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return Fraga(Foralder(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 Svar QtDialoger::FragaJaNej(const QString& text) {
-    return Fraga(foralder_, text, QMessageBox::Yes | QMessageBox::No);
+    return Fraga(Foralder(), text, QMessageBox::Yes | QMessageBox::No);
 }
 
 std::optional<QString> QtDialoger::Inmatning(const QString& titel, const QString& ledtext, const QString& forval) {
     bool ok = false;
-    const QString text = QInputDialog::getText(foralder_, titel, ledtext, QLineEdit::Normal, forval, &ok);
+    const QString text = QInputDialog::getText(Foralder(), titel, ledtext, QLineEdit::Normal, forval, &ok);
     if (!ok) return std::nullopt;
     return text;
 }
 
 std::optional<QString> QtDialoger::OppnaFil(const QString& titel, const QString& mapp, const QString& filter) {
-    const QString fil = QFileDialog::getOpenFileName(foralder_, titel, mapp, QtFilter(filter));
+    const QString fil = QFileDialog::getOpenFileName(Foralder(), titel, mapp, QtFilter(filter));
     if (fil.isEmpty()) return std::nullopt;
     return fil;
 }
@@ -54,20 +59,20 @@ std::optional<QString> QtDialoger::OppnaFil(const QString& titel, const QString&
 std::optional<QString> QtDialoger::SparaFil(const QString& titel, const QString& mapp, const QString& filter,
                                             const QString& forvaltNamn) {
     const QString start = forvaltNamn.isEmpty() ? mapp : mapp + '/' + forvaltNamn;
-    const QString fil = QFileDialog::getSaveFileName(foralder_, titel, start, QtFilter(filter), nullptr,
+    const QString fil = QFileDialog::getSaveFileName(Foralder(), titel, start, QtFilter(filter), nullptr,
                                                      QFileDialog::DontConfirmOverwrite);
     if (fil.isEmpty()) return std::nullopt;
     return fil;
 }
 
 bool QtDialoger::Skrivardialog(QPrinter& skrivare) {
-    QPrintDialog dialog(&skrivare, foralder_);
+    QPrintDialog dialog(&skrivare, Foralder());
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtDialoger::Typsnittsdialog(QFont& typsnitt) {
     bool ok = false;
-    const QFont valt = QFontDialog::getFont(&ok, typsnitt, foralder_, QStringLiteral("Typsnitt"),
+    const QFont valt = QFontDialog::getFont(&ok, typsnitt, Foralder(), QStringLiteral("Typsnitt"),
                                             QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
     if (ok) typsnitt = valt;
     return ok;

@@ -9,6 +9,7 @@ namespace matvarda {
 // The program's dialogs: Qt's message, input, file, print and font dialogs.
 class QtDialoger : public Dialoger {
 public:
+    // The main window, for dialogs shown while no window is active.
     void SattForalder(QWidget* foralder) { foralder_ = foralder; }
 
     void Meddelande(const QString& text) override;
@@ -22,6 +23,10 @@ public:
     bool Typsnittsdialog(QFont& typsnitt) override;
 
 private:
+    // A dialog belongs to the window the user works in, so that it opens
+    // over that window and the focus goes back there when it closes.
+    QWidget* Foralder() const;
+
     QWidget* foralder_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "matvarda/FormDiagram.h"
 #include "matvarda/Maltidsrader.h"
 #include "stod/Fonstertest.h"
+#include "stod/Ritadetexter.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -32,6 +33,14 @@ protected:
         const int rad = t.Dagbok.AktuellRad;
         form->StringGridMaltid->setCurrentCell(rad - 1, KolumnGram);
         form->StringGridMaltidKeyPress(rad - 1, KolumnGram, QString::number(gram));
+    }
+    // The bar chart's drawn labels, without its title and value axis.
+    QStringList Stapeletiketter() {
+        QCoreApplication::processEvents();
+        QtDiagram& staplar = *form->Diagram->ChartStapel;
+        QStringList etiketter = RitadeTexter(staplar);
+        etiketter.removeIf([&](const QString& text) { return text == staplar.Rubrik() || text.toInt() > 0 || text == "0"; });
+        return etiketter;
     }
     QString Siffra(int rad, int kolumn) const {
         return program.Formsiffror->StringGridSiffror->item(rad, kolumn)->text();
@@ -68,6 +77,37 @@ TEST_F(Form1DiagramTest, StaplarnaOchRubrikenFoljerVyn) {
 
     form->Diagram->ButtonEnergicirklar->click();
     EXPECT_EQ(form->Diagram->ChartEnergi->Skivetiketter().size(), 3);
+}
+
+// An empty meal draws neither bars nor labels; an empty day or period every
+// chosen nutrient at 0. Never the figures of another meal or calculation.
+TEST_F(Form1DiagramTest, TomMaltidOchNyBerakningVisarIngaGamlaSiffror) {
+    Lagg("Ost", 100);
+    const QStringList frukost = Stapeletiketter();
+    ASSERT_EQ(frukost.size(), t.Urval.AntalValda);
+    EXPECT_TRUE(frukost[0].startsWith("Energi")) << frukost[0].toStdString();
+
+    form->Maltidsknappar->button(1)->click();
+    EXPECT_EQ(form->Diagram->ChartStapel->Rubrik(), "Näring i % av behovet för Lunch DAG1");
+    EXPECT_EQ(Stapeletiketter(), QStringList());
+
+    form->Maltidsknappar->button(0)->click();
+    EXPECT_EQ(Stapeletiketter(), frukost);
+    dialoger.Svara(Svar::Nej);
+    form->NyBerakning1Click();
+    EXPECT_EQ(Stapeletiketter(), QStringList());
+    EXPECT_EQ(form->Diagram->ChartEnergi->Skivetiketter(), QStringList());
+
+    for (int visning : {1, 2}) {
+        form->Visningsknappar->button(visning)->click();
+        const QStringList noll = Stapeletiketter();
+        EXPECT_EQ(noll.size(), t.Urval.AntalValda) << visning;
+        for (const QString& etikett : noll) {
+            bool tal = false;
+            EXPECT_EQ(etikett.split(' ', Qt::SkipEmptyParts).last().toDouble(&tal), 0) << etikett.toStdString();
+            EXPECT_TRUE(tal) << etikett.toStdString();
+        }
+    }
 }
 
 TEST_F(Form1DiagramTest, SaltetFyllsVidVarjeOmrakningAvenNarFonstretArDolt) {

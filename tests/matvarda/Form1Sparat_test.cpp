@@ -1,4 +1,5 @@
 #include "matvarda/Form1.h"
+#include "need/FormAktiv.h"
 #include "platform/SkriptadeDialoger.h"
 #include "stod/Fonstertest.h"
 
@@ -6,7 +7,13 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace matvarda;
@@ -74,6 +81,60 @@ TEST_F(Form1SparatTest, JaMedAvbrutenSparningHallerFonstretOppet) {
     dialoger.SvaraText(mapp.Fil("sist"));
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(QFile::exists(mapp.Fil("sist.dbok")));
+}
+
+// An opened calculation with an activity-based need brings its person and
+// list into "Dina aktiviteter", so the next step changes the row shown.
+TEST_F(Form1SparatTest, AktivitetsfonstretVisarDenOppnadeBerakningensLista) {
+    TFormAktiv& aktiv = *program.FormAktiv;
+    aktiv.show();
+    const auto rad1 = [&] {
+        QStringList celler;
+        for (int k = 0; k < 4; ++k) celler << aktiv.StringGridAktiv->item(0, k)->text();
+        return celler;
+    };
+    aktiv.RadioMan->click();
+    aktiv.EditAge->selectAll();
+    QTest::keyClicks(aktiv.EditAge, "40");
+    aktiv.ListBoxAktiv->setCurrentItem(aktiv.ListBoxAktiv->findItems("Promenad", Qt::MatchExactly).value(0));
+    aktiv.ButtonOK->click();
+    LaggTill("Gurka");
+    dialoger.SvaraText(mapp.Fil("aktiv"));
+    Atgard("Spara Beräkning")->trigger();
+    const QStringList promenad = rad1();
+    ASSERT_EQ(promenad[0], "Promenad");
+
+    aktiv.ButtonTaBort->click();
+    aktiv.RadioKvinna->click();
+    aktiv.EditAge->selectAll();
+    QTest::keyClicks(aktiv.EditAge, "20");
+    dialoger.SvaraText(mapp.Fil("utan"));
+    Atgard("Spara Beräkning")->trigger();
+    dialoger.SvaraText(mapp.Fil("aktiv.dbok"));
+    Atgard("Hämta beräkning")->trigger();
+    ASSERT_EQ(t.Behov.Normtyp, "aktivnorm");
+    EXPECT_EQ(aktiv.EditAge->text(), "40");
+    EXPECT_TRUE(aktiv.RadioMan->isChecked());
+    EXPECT_EQ(rad1(), promenad);
+    aktiv.StringGridAktiv->setCurrentCell(0, 0);
+    aktiv.MinutKnappar[0]->click();  // +5min
+    EXPECT_EQ(rad1()[2], "35");
+    EXPECT_EQ(t.Aktiviteter.Rader[1].Minuter, "35");
+
+    // A hidden window shows the opened list when it is shown again.
+    aktiv.hide();
+    dialoger.SvaraText(mapp.Fil("utan.dbok"));
+    dialoger.Svara(Svar::Nej);
+    Atgard("Hämta beräkning")->trigger();
+    aktiv.show();
+    EXPECT_EQ(aktiv.EditAge->text(), "20");
+    EXPECT_TRUE(aktiv.RadioKvinna->isChecked());
+    EXPECT_EQ(rad1()[0], "");
+
+    dialoger.Svara(Svar::Nej);
+    Atgard("Ny beräkning")->trigger();
+    EXPECT_EQ(aktiv.EditAge->text(), t.Aktiviteter.Alder);
+    EXPECT_EQ(rad1()[0], t.Aktiviteter.Rader[1].Namn);
 }
 
 TEST_F(Form1SparatTest, ReceptHamtasTillAktuellMaltid) {

@@ -187,6 +187,42 @@ TEST_F(Form1Test, PrisandringSkrivsTillTabellenOchMisslyckasTemporart) {
     EXPECT_EQ(Cell(1, 4), "40,00");
 }
 
+// A number the cell refuses gives a message naming the column; the row,
+// the totals, the price line and the food table's price stay as they were.
+TEST_F(Form1Test, NegativtOchOlasligtTalIMaltidenNekas) {
+    LaggTill("Tomat");
+    t.Dagbok.Andrad = false;
+    const QString pris = form->EditPris->text();
+    const float energi = t.Resultat.Dagssumma[0][EnergiKj];
+    const struct {
+        int kolumn;
+        const char* text;
+        const char* meddelande;
+    } fall[] = {{KolumnGram, "-200", "Gram: talet får inte vara negativt (-200). Det tidigare värdet står kvar."},
+                {KolumnAntal, "-200", "Antal: talet får inte vara negativt (-200). Det tidigare värdet står kvar."},
+                {KolumnAntal, "två", "Antal: \"två\" är inget tal. Det tidigare värdet står kvar."},
+                {KolumnGram, "200000", "Gram: mängden får vara högst 100 kg (100000 g). Det tidigare värdet står kvar."},
+                {KolumnPris, "-5", "kr/kg: talet får inte vara negativt (-5). Det tidigare värdet står kvar."}};
+    for (const auto& f : fall) {
+        Enter(1, f.kolumn, QString::fromUtf8(f.text));
+        EXPECT_EQ(dialoger.Meddelanden.value(dialoger.Meddelanden.size() - 1), QString::fromUtf8(f.meddelande));
+        EXPECT_EQ(Cell(1, KolumnAntal), "1,0") << f.text;
+        EXPECT_EQ(Cell(1, KolumnGram), "120") << f.text;
+        EXPECT_EQ(Cell(1, KolumnPris), "30,00") << f.text;
+    }
+    EXPECT_EQ(dialoger.Meddelanden.size(), 5);
+    EXPECT_EQ(form->EditPris->text(), pris);
+    EXPECT_FLOAT_EQ(t.Resultat.Dagssumma[0][EnergiKj], energi);
+    EXPECT_FALSE(t.Dagbok.Andrad);
+    ASSERT_TRUE(HamtaLivsmedel(program.Tabeller.Fodtab100, "1002"));
+    EXPECT_EQ(program.Tabeller.Fodtab100.Text("kgpris"), "30");
+
+    // An emptied cell is still 0.
+    Enter(1, KolumnGram, "");
+    EXPECT_EQ(Cell(1, KolumnGram), "-");
+    EXPECT_EQ(dialoger.Meddelanden.size(), 5);
+}
+
 TEST_F(Form1Test, KopieraLunchDag1TillMiddagDag3) {
     form->ValjMaltid(1);
     LaggTill("Gurka");

@@ -1,4 +1,8 @@
 #include "admin/FormTab.h"
+#include "analysis/FormGramTotal.h"
+#include "analysis/FormLivsmedelsgrupper.h"
+#include "calc/FormSalt.h"
+#include "calc/Formsiffror.h"
 #include "files/Sparadberakning.h"
 #include "matvarda/FormHandbok.h"
 #include "matvarda/FormProgram.h"
@@ -14,7 +18,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -171,5 +178,27 @@ TEST(FormProgramTabeller, AnnanProcessKanSkrivaTabellernaMedanProgrammetKor) {
     EXPECT_EQ(KorIAnnanProcess(Skrivarvariabel, mapp.Sokvag()), "");
 }
 #endif
+
+// Nutrient sources, food-group grams, salt and numbers are tool windows of
+// the main window: window managers keep them above it, also after a click
+// in the meal grid, where the numbers window sends the user.
+TEST_F(FormProgramTest, HjalpfonstrenLiggerOverHuvudfonstret) {
+    Starta();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const std::pair<const char*, QWidget*> fonstren[] = {{"Varifrån kommer näringen", program.FormGramTotal},
+                                                         {"Livsmedelsgrupper", program.FormLivsmedelsgrupper},
+                                                         {"Salt", program.FormSalt},
+                                                         {"Siffror", program.Formsiffror}};
+    for (const auto& [namn, fonster] : fonstren) {
+        fonster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fonster)) << namn;
+        QTableWidget& grid = *form->StringGridMaltid;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 0)).center());
+        EXPECT_TRUE(fonster->isVisible()) << namn;
+        EXPECT_EQ(fonster->windowType(), Qt::Tool) << namn;
+        EXPECT_EQ(fonster->windowHandle()->transientParent(), form->windowHandle()) << namn;
+    }
+}
 
 }  // namespace

@@ -116,6 +116,41 @@ TEST_F(MaltidsraderTest, PrisetSkrivsTillTabellenMenInteNarDetArLast) {
     EXPECT_EQ(dialoger.Meddelanden, QStringList({"Du kan inte ändra i denna kolumn"}));
 }
 
+// A refused number leaves the row, the food table's price and Andrad as
+// they were, and says which field refused it.
+TEST_F(MaltidsraderTest, NekatTalAndrarIngentingOchNamngerFaltet) {
+    ASSERT_TRUE(LaggTillLivsmedel(*t, tabeller.Fodtab100, dialoger, "2001", 0, false));
+    ASSERT_TRUE(HamtaLivsmedel(tabeller.Fodtab100, "2001"));
+    const QString tabellpris = tabeller.Fodtab100.Text("kgpris");
+    const TMaltidsrad fore = Maltid()[1];
+    const struct {
+        int kolumn;
+        const char* text;
+        const char* falt;
+    } fall[] = {{KolumnGram, "-200", "Gram: "},       {KolumnAntal, "-200", "Antal: "},
+                {KolumnAntal, "två", "Antal: "},      {KolumnGram, "100000,1", "Gram: "},
+                {KolumnAntal, "834", "Antal: "},      {KolumnPris, "-5", "kr/kg: "},
+                {KolumnPris, "abc", "kr/kg: "}};
+    for (const auto& f : fall) {
+        t->Dagbok.Andrad = false;
+        dialoger.Meddelanden.clear();
+        EXPECT_TRUE(RedigeraCell(*t, tabeller.Fodtab100, dialoger, f.kolumn, QString::fromUtf8(f.text)));
+        ASSERT_EQ(dialoger.Meddelanden.size(), 1) << f.text;
+        EXPECT_TRUE(dialoger.Meddelanden[0].startsWith(QString::fromUtf8(f.falt))) << dialoger.Meddelanden[0].toStdString();
+        EXPECT_FLOAT_EQ(Maltid()[1].Gram, fore.Gram) << f.text;
+        EXPECT_FLOAT_EQ(Maltid()[1].Kgpris, fore.Kgpris) << f.text;
+        EXPECT_FALSE(t->Dagbok.Andrad) << f.text;
+        ASSERT_TRUE(HamtaLivsmedel(tabeller.Fodtab100, "2001"));
+        EXPECT_EQ(tabeller.Fodtab100.Text("kgpris"), tabellpris) << f.text;
+    }
+    // 833 units of 120 g stay below 100 kg; an empty cell is 0.
+    EXPECT_TRUE(RedigeraCell(*t, tabeller.Fodtab100, dialoger, KolumnAntal, "833"));
+    EXPECT_FLOAT_EQ(Maltid()[1].Gram, 99960);
+    EXPECT_TRUE(RedigeraCell(*t, tabeller.Fodtab100, dialoger, KolumnGram, ""));
+    EXPECT_FLOAT_EQ(Maltid()[1].Gram, 0);
+    EXPECT_EQ(dialoger.Meddelanden.size(), 1);
+}
+
 TEST_F(MaltidsraderTest, MisslyckadPrisskrivningAndrarBaraTemporart) {
     ASSERT_TRUE(LaggTillLivsmedel(*t, tabeller.Fodtab100, dialoger, "2001", 0, false));
     tabeller.Fodtab100.Stang();  // the table cannot take the write
@@ -176,10 +211,12 @@ TEST_F(MaltidsraderTest, EnhetslistanMedSkedarForDl) {
               QStringList({"Havregryn", "1234 g/portion", "60  g/dl", "9   g/msk", "3   g/tsk"}));
     EXPECT_EQ(Enhetslista(TMaltidsrad{}), QStringList({""}));
 
-    ValjEnhet(rad, "9   g/msk");
-    EXPECT_EQ(rad.Enhet, "msk");
-    EXPECT_FLOAT_EQ(rad.Portion, 9);
-    EXPECT_FLOAT_EQ(rad.Gram, 9);
+    Maltid()[1] = rad;
+    ValjEnhet(t->Dagbok, 1, "9   g/msk");
+    EXPECT_EQ(Maltid()[1].Enhet, "msk");
+    EXPECT_FLOAT_EQ(Maltid()[1].Portion, 9);
+    EXPECT_FLOAT_EQ(Maltid()[1].Gram, 9);
+    EXPECT_TRUE(t->Dagbok.Andrad);
 }
 
 TEST_F(MaltidsraderTest, RadcellerMedSystemetsDecimaltecken) {
@@ -211,7 +248,7 @@ TEST_F(MaltidsraderTest, KopieraOchKlistraInMellanDagar) {
     EXPECT_EQ(Koder(3), QStringList({"1", "2", "0"}));
     EXPECT_FLOAT_EQ(Maltid()[2].Gram, 75);
     EXPECT_EQ(t->Dagbok.Berakning[0][1][2].Kod, "2");
-    EXPECT_FALSE(t->Dagbok.Andrad);
+    EXPECT_TRUE(t->Dagbok.Andrad);
 }
 
 }  // namespace

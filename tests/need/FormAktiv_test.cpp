@@ -155,6 +155,40 @@ TEST_F(FormAktivTest, MannenMedEnTimmesPromenadIKcalOchKj) {
     EXPECT_NEAR(form.ChartAktiv->VisadeVarden(1)[0], 36.6 * 4.184, 0.01);
 }
 
+// Age and weight recalculate at every keystroke that leaves a number they
+// take; leaving the field with one they refuse names the field and brings
+// back the value it was last left with, and the need computed from it.
+TEST_F(FormAktivTest, AlderOchViktNekarOlasligtOchOrimligt) {
+    Skriv(form.Editkg, "60");
+    QTest::keyClick(form.Editkg, Qt::Key_Return);
+    const QString normtext = t.Behov.Normtext;
+    const int omraknat = omrakningar;
+    Skriv(form.EditAge, "abc");
+    EXPECT_EQ(omrakningar, omraknat);
+    EXPECT_EQ(form.EditAge->text(), "abc");  // a half-typed text stays while typing
+    EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
+    QTest::keyClick(form.EditAge, Qt::Key_Return);
+    EXPECT_EQ(dialoger.Meddelanden, QStringList{"Ålder: \"abc\" är inget tal. Det tidigare värdet står kvar."});
+    EXPECT_EQ(form.EditAge->text(), "15");
+    EXPECT_EQ(t.Behov.Normtext, normtext);
+
+    Skriv(form.Editkg, "99999999");  // 9 and 99 are taken on the way
+    QTest::keyClick(form.Editkg, Qt::Key_Return);
+    EXPECT_EQ(dialoger.Meddelanden.last(), "Vikt: 99999999 ligger utanför 1–500 kg. Det tidigare värdet står kvar.");
+    EXPECT_EQ(form.Editkg->text(), "60");
+    EXPECT_EQ(t.Aktiviteter.Vikt, "60");
+    EXPECT_EQ(t.Behov.Normtext, normtext);
+
+    Skriv(form.EditAge, "111");
+    QTest::keyClick(form.EditAge, Qt::Key_Return);
+    EXPECT_EQ(dialoger.Meddelanden.last(), "Ålder: 111 ligger utanför 0–110 år. Det tidigare värdet står kvar.");
+    EXPECT_EQ(form.EditAge->text(), "15");
+    Skriv(form.EditAge, "110");
+    QTest::keyClick(form.EditAge, Qt::Key_Return);
+    EXPECT_EQ(dialoger.Meddelanden.size(), 3);
+    EXPECT_TRUE(t.Behov.Normtext.startsWith("Kvinna 110 år, 60 kg.")) << t.Behov.Normtext.toStdString();
+}
+
 TEST_F(FormAktivTest, AktuellRadenDelasOchStegasOchTasBort) {
     LaggTill("Sova");
     LaggTill("Promenad");

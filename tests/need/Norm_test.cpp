@@ -82,12 +82,14 @@ TEST(ValjNorm, NormtextMedAvrundadEnergiOchKortatNamn) {
         Tabell normer(mapp.path(), "normer");
         normer.Oppna();
         normer.Forsta();
-        TBehov behov;
-        behov.Normtyp = "aktivnorm";
-        ValjNorm(LasNormrad(normer), behov);
-        EXPECT_EQ(behov.Normtext, fall.Normtext);
-        EXPECT_EQ(behov.Normtyp, "standardnorm");
-        EXPECT_FLOAT_EQ(behov.Dagsbehov[4], 70);
+        TTillstand t;
+        t.Behov.Normtyp = "aktivnorm";
+        ValjNorm(LasNormrad(normer), t);
+        EXPECT_EQ(t.Behov.Normtext, fall.Normtext);
+        EXPECT_EQ(t.Rubrik, fall.Normtext);
+        EXPECT_EQ(t.Behov.Normtyp, "standardnorm");
+        EXPECT_FLOAT_EQ(t.Behov.Dagsbehov[4], 70);
+        EXPECT_TRUE(t.Dagbok.Andrad);
     }
 }
 

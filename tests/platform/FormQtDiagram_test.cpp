@@ -1,5 +1,7 @@
 #include "platform/QtDiagram.h"
+#include "stod/Ritadetexter.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -127,6 +129,32 @@ TEST(QtDiagramRita, EttAldrigVisatDiagramRitasIsinStorlekMedRitningenOvanpa) {
     EXPECT_TRUE(QRectF(0, 0, 300, 200).contains(rityta)) << rityta.width() << "x" << rityta.height();
     EXPECT_GT(rityta.width(), 150);
     EXPECT_GT(rityta.height(), 100);
+}
+
+// Emptied, the chart draws no label of the points it had; filled again, it
+// draws the new ones.
+TEST(QtDiagramRita, TomtDiagramRitarIngenGammalEtikett) {
+    QtDiagram diagram(Diagramslag::Staplar, 2);
+    diagram.resize(300, 230);
+    diagram.SattVardeaxel(0, 200);
+    diagram.show();
+    diagram.LaggTill(0, 30, QStringLiteral("Energi kcal 291"), Farg::Bla);
+    diagram.LaggTill(1, 12, QStringLiteral("Energi kcal 291"), Farg::Rod);
+    diagram.LaggTill(0, 12, QStringLiteral("Protein g 13.6"), Farg::Bla);
+    diagram.Uppdatera();
+    QCoreApplication::processEvents();
+    const QStringList axel{"200", "150", "100", "50", "0"};
+    ASSERT_EQ(test::RitadeTexter(diagram), axel + QStringList({"Energi kcal 291", "Protein g 13.6"}));
+
+    diagram.RensaAlla();
+    diagram.Uppdatera();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test::RitadeTexter(diagram), axel);
+
+    diagram.LaggTill(1, 50, QStringLiteral("Fett g 1.0"), Farg::Rod);
+    diagram.Uppdatera();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test::RitadeTexter(diagram), axel + QStringList({"Fett g 1.0"}));
 }
 
 }  // namespace
