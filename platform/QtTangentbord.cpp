@@ -101,9 +101,11 @@ private:
     QAbstractButton* Knapp() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// A plain widget made a window would be announced as a "filler".
+// A plain widget made a window (or a tool window kept above the main
+// window) would be announced as a "filler".
 bool ArEgetFonster(QWidget* w) {
-    return w->isWindow() && w->windowType() == Qt::Window && !qobject_cast<QMainWindow*>(w) &&
+    const Qt::WindowType slag = w->windowType();
+    return w->isWindow() && (slag == Qt::Window || slag == Qt::Tool) && !qobject_cast<QMainWindow*>(w) &&
            !qobject_cast<QDialog*>(w);
 }
 
