@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace matvarda;
 using namespace matvarda::test;
@@ -21,6 +22,13 @@ QString Pdftext(const QString& fil) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), fil, QStringLiteral("-")});
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A text report as grep and an editor read it: UTF-8.
+std::optional<QStringList> Utf8rader(const QString& fil) {
+    const auto innehall = LasFil(fil);
+    if (!innehall) return std::nullopt;
+    return DelaRader(QString::fromUtf8(*innehall));
 }
 
 // The test working folder with calculations saved in it by the program's
@@ -66,7 +74,7 @@ TEST_F(RapportkommandoTest, EnBerakningTillTextfil) {
     ASSERT_EQ(Kor(vecka + " -o " + txt), 0) << fel.toStdString();
     EXPECT_EQ(ut, vecka + " -> " + txt + "\n");
     EXPECT_EQ(fel, "");
-    const auto rader = LasTextrader(txt);
+    const auto rader = Utf8rader(txt);
     ASSERT_TRUE(rader.has_value());
     EXPECT_EQ(rader->mid(0, 5), QStringList({"Dag 1 Frukost  ",
                                              QString("Livsmedel").leftJustified(50) + " EnergiProtein   FettKolhydrater",
@@ -82,6 +90,7 @@ TEST_F(RapportkommandoTest, EnBerakningTillTextfil) {
     ASSERT_GT(sammanstallning, 0);
     EXPECT_EQ(rader->at(sammanstallning - 1), QString(QChar(12)));
     EXPECT_TRUE(rader->last().startsWith("Energifördelning: Protein "));
+    EXPECT_TRUE(LasFil(txt)->contains("Sammanst\xC3\xA4llning\r\n"));
 }
 
 // A calculation that cannot be read is named; the others are still written.
@@ -110,7 +119,7 @@ TEST_F(RapportkommandoTest, ValenGerRapportensOmfattning) {
     ASSERT_EQ(Kor("--omfattning maltid --dag 2 --maltid lunch --detalj 1 --utan-staplar " + mapp.Fil("vecka.dbok") +
                   " -o " + txt),
               0);
-    const auto rader = LasTextrader(txt);
+    const auto rader = Utf8rader(txt);
     ASSERT_TRUE(rader.has_value());
     EXPECT_EQ(rader->first(), "Dag 2 Lunch    ");
     EXPECT_EQ(rader->at(1), "Livsmedel                                          Antal  Sort     Gram");
