@@ -6,6 +6,7 @@
 #include "stod/Arbetsmapp.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -55,12 +56,12 @@ protected:
         rad.Enhet = enhet;
     }
 
-    int Kor(const QString& argument) {
+    int Kor(const QString& argument, int arbetare = 0) {
         ut.clear();
         fel.clear();
         QTextStream utstrom(&ut);
         QTextStream felstrom(&fel);
-        return KorRapport(argument.split(' ', Qt::SkipEmptyParts), mapp.Sokvag(), utstrom, felstrom);
+        return KorRapport(argument.split(' ', Qt::SkipEmptyParts), mapp.Sokvag(), utstrom, felstrom, arbetare);
     }
 
     TProvmapp mapp;
@@ -162,4 +163,51 @@ TEST_F(RapportkommandoTest, VarjeFiltypSkrivs) {
     ASSERT_EQ(Kor("--typ xlsx " + mapp.Fil("vecka.dbok") + " " + mapp.Fil("annan.dbok") + " -o " + mapp.Fil("ut")), 0);
     EXPECT_TRUE(QFile::exists(mapp.Fil("ut/vecka.xlsx")));
     EXPECT_TRUE(QFile::exists(mapp.Fil("ut/annan.xlsx")));
+}
+
+// The PDF as written, its creation time left out.
+QByteArray UtanSkapelsetid(QByteArray pdf) {
+    const qsizetype borjan = pdf.indexOf("/CreationDate (");
+    if (borjan < 0) return pdf;
+    return pdf.remove(borjan, pdf.indexOf(')', borjan) + 1 - borjan);
+}
+
+// Six calculations on five workers give the files one worker writes, and
+// the lines and messages in the order of the calculations, also for one that
+// cannot be read among them.
+TEST_F(RapportkommandoTest, FleraArbetareSkriverSammaFilerIOrdning) {
+    auto t = std::make_unique<TTillstand>();
+    t->Behov.Normtext = "Testnorm";
+    t->Behov.Dagsbehov[0] = 1000;
+    SkriptadeDialoger dialoger;
+    QStringList berakningar;
+    for (int i = 0; i < 6; ++i) {
+        Lagg(*t, i % 7, i % 4, "4001", 100 + 50 * i, 200, "glas");
+        const QString fil = mapp.Fil(QStringLiteral("k%1.dbok").arg(i));
+        ASSERT_TRUE(SkrivBerakning(*t, dialoger, fil, "2024-03-18"));
+        berakningar << fil;
+    }
+    berakningar.insert(3, mapp.Fil("saknas.dbok"));
+    for (const QString typ : {"pdf", "txt"}) {
+        const QString argument = "--typ " + typ + " " + berakningar.join(' ') + " -o ";
+        ASSERT_EQ(Kor(argument + mapp.Fil("en"), 1), 1);
+        const QString enUt = ut;
+        const QString enFel = fel;
+        ASSERT_EQ(Kor(argument + mapp.Fil("fem"), 5), 1);
+        EXPECT_EQ(fel, "Kan ej läsa beräkningen " + mapp.Fil("saknas.dbok") + ".\n");
+        EXPECT_EQ(fel, enFel);
+        QString vantat;
+        for (const QString& berakning : berakningar)
+            if (!berakning.endsWith("saknas.dbok"))
+                vantat += berakning + " -> " + mapp.Fil("fem/" + QFileInfo(berakning).completeBaseName() + "." + typ) + "\n";
+        EXPECT_EQ(ut, vantat);
+        EXPECT_EQ(QString(ut).replace(mapp.Fil("fem/"), mapp.Fil("en/")), enUt);
+        for (int i = 0; i < 6; ++i) {
+            const QString namn = QStringLiteral("/k%1.").arg(i) + typ;
+            const auto en = LasFil(mapp.Fil("en") + namn);
+            const auto fem = LasFil(mapp.Fil("fem") + namn);
+            ASSERT_TRUE(en && fem) << namn.toStdString();
+            EXPECT_EQ(UtanSkapelsetid(*fem), UtanSkapelsetid(*en)) << namn.toStdString();
+        }
+    }
 }

@@ -307,7 +307,9 @@ TEST(RapportlayoutTest, VeckansSidorHallerIhopOchArNumrerade) {
         EXPECT_LE(post->Ruta.bottom(), Sidhojd);
         EXPECT_DOUBLE_EQ(post->Ruta.right(), Sidbredd - Ovrigmarginal);
         for (const TTextpost& annan : sida.Texter)
-            if (&annan != post) EXPECT_LT(annan.Ruta.bottom(), post->Ruta.top()) << annan.Text.toStdString();
+            if (&annan != post) {
+                EXPECT_LT(annan.Ruta.bottom(), post->Ruta.top()) << annan.Text.toStdString();
+            }
         const QStringList rader = Sidrader(sida);
         ASSERT_FALSE(rader.isEmpty()) << s;
         EXPECT_FALSE(fortsattning.contains(rader.first())) << s << ": " << rader.first().toStdString();
