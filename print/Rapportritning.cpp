@@ -68,9 +68,22 @@ private:
 };
 
 // Drawn from its baseline: no text layout for a line that never wraps.
+// The runs of blanks that pad the columns are skipped, each part drawn at
+// its column: a PDF would otherwise place every blank on its own.
 void RitaText(QPainter& malare, TTypsnitten& typsnitten, const TTextpost& post) {
     typsnitten.Anvand(post.Typsnitt);
-    malare.drawText(QPointF(post.Ruta.x(), post.Ruta.y() + typsnitten.Overkant()), post.Text);
+    const double y = post.Ruta.y() + typsnitten.Overkant();
+    const double bredd = Teckenbredd(post.Typsnitt);
+    const QString& text = post.Text;
+    qsizetype borjan = 0;
+    while (borjan < text.size() && text[borjan] == u' ') ++borjan;
+    while (borjan < text.size()) {
+        qsizetype slut = text.indexOf(QLatin1String("  "), borjan);
+        if (slut < 0) slut = text.size();
+        malare.drawText(QPointF(post.Ruta.x() + borjan * bredd, y), text.mid(borjan, slut - borjan));
+        borjan = slut;
+        while (borjan < text.size() && text[borjan] == u' ') ++borjan;
+    }
 }
 
 constexpr double Strecklangd = 8;  // from the pie's edge to its mark
@@ -167,7 +180,14 @@ QFont Rapportfont(Rapporttypsnitt typsnitt, const QPainter& malare) {
         arial.setStyleHint(QFont::SansSerif);
         return Typsnitt(arial, Typsnittsstorlek(typsnitt), malare);
     }
-    QFont fast = Typsnitt(Fastbreddstypsnitt(), Typsnittsstorlek(typsnitt), malare);
+    // Looked up once: asking the font database costs more than a page.
+    static const QFont grund = [] {
+        QFont f = Fastbreddstypsnitt();
+        // Fixed-pitch Latin text needs no shaping, only each letter's glyph.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        return f;
+    }();
+    QFont fast = Typsnitt(grund, Typsnittsstorlek(typsnitt), malare);
     fast.setBold(typsnitt == Rapporttypsnitt::Rubrik || typsnitt == Rapporttypsnitt::Titel);
     return fast;
 }
