@@ -4,13 +4,19 @@
 #include "Levererat.h"
 #include "calc/RaknaOm.h"
 #include "core/Livsmedel.h"
+#include "files/Sparadberakning.h"
+#include "matvarda/Rapportkommando.h"
+#include "platform/Textfil.h"
 #include "print/Rapport.h"
 #include "print/Rapportfil.h"
 #include "print/Rapportlayout.h"
 #include "print/Rapportritning.h"
 
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 #include <memory>
 
 using namespace matvarda;
@@ -32,6 +38,7 @@ public:
     }
 
     TRapport Komponera() const { return KomponeraRapport(*t, val, 0, 0); }
+    QString Mapp() const { return mapp_.Sokvag(); }
 
     std::unique_ptr<TTillstand> t = std::make_unique<TTillstand>();
     TUtskriftsval val;
@@ -65,6 +72,48 @@ void RapportPdf_FullWeek(benchmark::State& state) {
     state.counters["sidor"] = sidor;
 }
 BENCHMARK(RapportPdf_FullWeek)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// `matvarda rapport --typ pdf` over 20 full weeks, every nutrient chosen,
+// on `arbetare` workers (0: one per core). The counter "karnor" is the
+// process's CPU time over the wall time: the cores the batch keeps busy.
+void RapportBatch(benchmark::State& state, int arbetare) {
+    const THelVecka vecka;
+    QStringList nvval;
+    for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n) nvval << QString::number(n);
+    SkrivTextrader(QDir(vecka.Mapp()).filePath(QStringLiteral("nvval.txt")), nvval);
+    QStringList argument{QStringLiteral("--typ"), QStringLiteral("pdf")};
+    SkriptadeDialoger dialoger;
+    for (int i = 0; i < 20; ++i) {
+        argument << QDir(vecka.Mapp()).filePath(QStringLiteral("klient%1.dbok").arg(i));
+        if (!SkrivBerakning(*vecka.t, dialoger, argument.last(), QStringLiteral("2024-03-18")))
+            state.SkipWithError("beräkningen kunde inte sparas");
+    }
+    QTemporaryDir ut;
+    argument << QStringLiteral("-o") << ut.path();
+    double cpu = 0;
+    double vagg = 0;
+    for (auto _ : state) {
+        QString utskrift;
+        QTextStream utstrom(&utskrift);
+        const std::clock_t fore = std::clock();
+        const auto start = std::chrono::steady_clock::now();
+        if (KorRapport(argument, vecka.Mapp(), utstrom, utstrom, arbetare) != 0)
+            state.SkipWithError("rapporterna kunde inte skrivas");
+        vagg += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += double(std::clock() - fore) / CLOCKS_PER_SEC;
+    }
+    state.counters["karnor"] = cpu / vagg;
+}
+
+void RapportBatch_20Weeks(benchmark::State& state) { RapportBatch(state, 0); }
+BENCHMARK(RapportBatch_20Weeks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+
+void RapportBatch_20Weeks_OneWorker(benchmark::State& state) { RapportBatch(state, 1); }
+BENCHMARK(RapportBatch_20Weeks_OneWorker)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 
 // A document of the full week with its pies, composed and written.
 void RapportDokument(benchmark::State& state, Rapportfiltyp typ) {

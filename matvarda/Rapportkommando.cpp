@@ -18,8 +18,15 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTextStream>
+#include <QThread>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace matvarda {
 namespace {
@@ -99,28 +106,135 @@ struct TArbetsmapp {
     Tabell Normer;
 };
 
-bool SkrivRapport(const TRapportkommando& k, const TTillstand& t, const TUtfil& utfil) {
-    const TLayoutval val{k.Cirklar, k.Rubrik, Rapportdatum(), t.Installningar.Idealfordelning};
-    return SkrivRapportfil(utfil.Typ, KomponeraRapport(t, k.Val, k.Dag, k.Maltid), val, utfil.Fil);
+QString Lasfel(const TUtfil& utfil, const QString& orsak) {
+    return QStringLiteral("Kan ej läsa beräkningen %1: %2\n").arg(utfil.Berakning, orsak);
 }
 
-// Reads the calculation into a copy of the start state and writes its
-// report; false after saying why.
-bool KorEn(const TRapportkommando& k, TArbetsmapp& mapp, const TUtfil& utfil, QTextStream& ut, QTextStream& fel) {
-    auto t = std::make_unique<TTillstand>(mapp.Start);
-    TKommandoradsdialoger dialoger;
-    if (!LasBerakning(*t, mapp.Tabeller, mapp.Normer, dialoger, utfil.Berakning)) {
-        fel << QStringLiteral("Kan ej läsa beräkningen %1.\n").arg(utfil.Berakning);
-        return false;
+// What one calculation printed: the line naming its report and the
+// messages, in the order they arose.
+struct TUtfall {
+    QString Ut;
+    QString Fel;
+    bool Skriven = false;
+};
+
+// The tables a worker reads calculations with. A Qt SQL connection belongs
+// to the thread that made it, so every worker opens its own, read-only.
+struct TLastabeller {
+    TLastabeller(const TTillstand& start, const QString& arbetsmapp)
+        : Normer(arbetsmapp, QStringLiteral("normer")) {
+        for (Tabell* tabell : {&Tabeller.Fodtab100, &Tabeller.Fodtab2005}) {
+            tabell->SattMapp(start.Start.Tabellmapp);
+            tabell->OppnaForLasning();
+        }
+        // As at the start: the need stays when the norm table cannot be
+        // read, which the working folder's reading has already said.
+        try {
+            Normer.OppnaForLasning();
+        } catch (const Fel&) {
+        }
     }
-    for (const QString& meddelande : dialoger.Meddelanden) fel << utfil.Berakning << ": " << meddelande << '\n';
-    RaknaOm(*t);
-    if (!SkrivRapport(k, *t, utfil)) {
-        fel << QStringLiteral("Kan ej skriva rapporten %1.\n").arg(utfil.Fil);
-        return false;
+
+    TLivsmedelstabeller Tabeller;
+    Tabell Normer;
+};
+
+// The report of one calculation from a copy of the start state.
+class TRapportjobb {
+public:
+    TRapportjobb(const TRapportkommando& k, const TTillstand& start, const QString& datum)
+        : k_(k), start_(start), datum_(datum) {}
+
+    TUtfall Kor(TLastabeller& tabeller, const TUtfil& utfil) const {
+        TUtfall utfall;
+        {
+            QTextStream ut(&utfall.Ut);
+            QTextStream fel(&utfall.Fel);
+            try {
+                utfall.Skriven = KorEn(tabeller, utfil, ut, fel);
+            } catch (const Fel& f) {
+                fel << Lasfel(utfil, f.Meddelande());
+            }
+        }  // the streams write out as they close
+        return utfall;
     }
-    ut << utfil.Berakning << " -> " << utfil.Fil << '\n';
-    return true;
+
+private:
+    // Reads the calculation and writes its report; false after saying why.
+    bool KorEn(TLastabeller& tabeller, const TUtfil& utfil, QTextStream& ut, QTextStream& fel) const {
+        auto t = std::make_unique<TTillstand>(start_);
+        TKommandoradsdialoger dialoger;
+        if (!LasBerakning(*t, tabeller.Tabeller, tabeller.Normer, dialoger, utfil.Berakning)) {
+            fel << QStringLiteral("Kan ej läsa beräkningen %1.\n").arg(utfil.Berakning);
+            return false;
+        }
+        for (const QString& meddelande : dialoger.Meddelanden) fel << utfil.Berakning << ": " << meddelande << '\n';
+        RaknaOm(*t);
+        const TLayoutval val{k_.Cirklar, k_.Rubrik, datum_, t->Installningar.Idealfordelning};
+        if (!SkrivRapportfil(utfil.Typ, KomponeraRapport(*t, k_.Val, k_.Dag, k_.Maltid), val, utfil.Fil)) {
+            fel << QStringLiteral("Kan ej skriva rapporten %1.\n").arg(utfil.Fil);
+            return false;
+        }
+        ut << utfil.Berakning << " -> " << utfil.Fil << '\n';
+        return true;
+    }
+
+    const TRapportkommando& k_;
+    const TTillstand& start_;
+    const QString datum_;
+};
+
+// Two calculations of the same name in different folders would share a
+// report; the second is not written over the first.
+std::optional<TUtfall> Dubblett(const TUtfil& utfil, QSet<QString>& skrivna) {
+    if (!skrivna.contains(utfil.Fil)) {
+        skrivna.insert(utfil.Fil);
+        return std::nullopt;
+    }
+    return TUtfall{{},
+                   QStringLiteral("Rapporten för %1 skulle skriva över %2; den skrivs inte.\n")
+                       .arg(utfil.Berakning, utfil.Fil)};
+}
+
+// Each calculation's reading, composing, layout and file on one of up to
+// `arbetare` threads; `klar` gets the outcomes in the order of the
+// calculations, each as soon as it and those before it are done.
+void KorAlla(const TRapportjobb& jobb, const TTillstand& start, const QString& arbetsmapp, const QList<TUtfil>& filer,
+             int arbetare, const std::function<void(const TUtfall&)>& klar) {
+    QSet<QString> skrivna;
+    std::vector<std::optional<TUtfall>> utfall(filer.size());
+    for (qsizetype i = 0; i < filer.size(); ++i) utfall[i] = Dubblett(filer[i], skrivna);
+    std::vector<bool> klara(filer.size());
+    for (qsizetype i = 0; i < filer.size(); ++i) klara[i] = utfall[i].has_value();
+    std::mutex las;
+    std::condition_variable signal;
+    std::atomic<qsizetype> nasta = 0;
+    const auto arbeta = [&] {
+        std::optional<TLastabeller> tabeller;
+        QString tabellfel;
+        try {
+            tabeller.emplace(start, arbetsmapp);
+        } catch (const Fel& f) {
+            tabellfel = f.Meddelande();
+        }
+        for (qsizetype i = nasta++; i < filer.size(); i = nasta++) {
+            if (klara[i]) continue;
+            TUtfall u = tabeller ? jobb.Kor(*tabeller, filer[i]) : TUtfall{{}, Lasfel(filer[i], tabellfel)};
+            const std::lock_guard<std::mutex> lasning(las);
+            utfall[i] = std::move(u);
+            signal.notify_all();
+        }
+    };
+    std::vector<std::jthread> tradar;
+    const qsizetype antal = std::min<qsizetype>(arbetare > 0 ? arbetare : QThread::idealThreadCount(), filer.size());
+    for (qsizetype i = 0; i < antal; ++i) tradar.emplace_back(arbeta);
+    for (qsizetype i = 0; i < filer.size(); ++i) {
+        std::unique_lock<std::mutex> lasning(las);
+        signal.wait(lasning, [&] { return utfall[i].has_value(); });
+        const TUtfall u = *utfall[i];
+        lasning.unlock();
+        klar(u);
+    }
 }
 
 QString Arbetsmappen(const TRapportmappar& m) {
@@ -131,7 +245,8 @@ QString Arbetsmappen(const TRapportmappar& m) {
 
 }  // namespace
 
-int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextStream& ut, QTextStream& fel) {
+int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextStream& ut, QTextStream& fel,
+               int arbetare) {
     const TRapportargument tolkat = LasRapportargument(argument);
     if (!tolkat.Fel.isEmpty()) {
         fel << tolkat.Fel << QStringLiteral("\nSe matvarda rapport --help.\n");
@@ -145,33 +260,23 @@ int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextS
     const auto filer = Utfiler(k, fel);
     if (!filer) return 2;
     std::unique_ptr<TArbetsmapp> mapp;
+    QString arbetsmapp;
     try {
-        mapp = std::make_unique<TArbetsmapp>(Arbetsmappen(mappar), fel);
+        arbetsmapp = Arbetsmappen(mappar);
+        mapp = std::make_unique<TArbetsmapp>(arbetsmapp, fel);
     } catch (const Fel& f) {
         fel << f.Meddelande() << '\n';
         return 2;
     }
     int status = 0;
-    QSet<QString> skrivna;
-    for (const TUtfil& utfil : *filer) {
-        // Two calculations of the same name in different folders would
-        // share a report; the second is not written over the first.
-        if (skrivna.contains(utfil.Fil)) {
-            fel << QStringLiteral("Rapporten för %1 skulle skriva över %2; den skrivs inte.\n")
-                       .arg(utfil.Berakning, utfil.Fil);
-            status = 1;
-            continue;
-        }
-        skrivna.insert(utfil.Fil);
-        try {
-            if (!KorEn(k, *mapp, utfil, ut, fel)) status = 1;
-        } catch (const Fel& f) {
-            fel << QStringLiteral("Kan ej läsa beräkningen %1: %2\n").arg(utfil.Berakning, f.Meddelande());
-            status = 1;
-        }
-    }
-    ut.flush();
-    fel.flush();
+    const TRapportjobb jobb(k, mapp->Start, Rapportdatum());
+    KorAlla(jobb, mapp->Start, arbetsmapp, *filer, arbetare, [&](const TUtfall& utfall) {
+        ut << utfall.Ut;
+        fel << utfall.Fel;
+        ut.flush();
+        fel.flush();
+        if (!utfall.Skriven) status = 1;
+    });
     return status;
 }
 

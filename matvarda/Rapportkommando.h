@@ -26,7 +26,11 @@ struct TRapportmappar {
 // written, 1 when a calculation could not be read or its report written
 // (the others still are), 2 for wrong arguments or a working folder the
 // program cannot start in.
-int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextStream& ut, QTextStream& fel);
+// The calculations are written side by side on `arbetare` threads (0: one
+// per core), each file as one at a time would write it; what is printed
+// comes in the order of the calculations.
+int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextStream& ut, QTextStream& fel,
+               int arbetare = 0);
 
 // Without a display the reports are painted on Qt's offscreen platform;
 // set before the application is made.

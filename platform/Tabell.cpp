@@ -51,9 +51,10 @@ sqlite3* Handtag(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handtag.constData());
 }
 
-QSqlDatabase Anslut(const QString& anslutning, const QString& fil) {
+QSqlDatabase Anslut(const QString& anslutning, const QString& fil, bool endastLasning) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), anslutning);
     db.setDatabaseName(fil);
+    if (endastLasning) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) throw Fel(QStringLiteral("Kan inte öppna %1: %2").arg(fil, db.lastError().text()));
     if (sqlite3* sqlite = Handtag(db)) RegistreraSvenskOrdning(sqlite);
     return db;
@@ -195,7 +196,7 @@ void Tabell::Skapa(const QString& mapp, const QString& namn, const QVector<Faltd
     if (QFile::exists(fil) && !QFile::remove(fil)) throw Fel(QStringLiteral("Kan inte ersätta %1").arg(fil));
     const QString anslutning = NyAnslutning();
     {
-        QSqlDatabase db = Anslut(anslutning, fil);
+        QSqlDatabase db = Anslut(anslutning, fil, false);
         QStringList kolumner;
         for (const Faltdefinition& f : falt) {
             QString kolumn = Citerat(f.Namn) + ' ' + Typnamn(f);
@@ -228,7 +229,7 @@ void Tabell::Oppna() {
     // SQLite would create a missing file; a missing table is an error here.
     if (!Finns()) throw Fel(QStringLiteral("Tabellen %1 finns inte (%2)").arg(namn_, Filsokvag()));
     const QString anslutning = NyAnslutning();
-    QSqlDatabase db = Anslut(anslutning, Filsokvag());
+    QSqlDatabase db = Anslut(anslutning, Filsokvag(), endastLasning_);
     if (!ArHel(db)) {
         db.close();
         db = QSqlDatabase();
@@ -273,6 +274,11 @@ void Tabell::TomSida() {
     plats_ = 0;
     merEfterSidan_ = false;
     redigerar_ = false;
+}
+
+void Tabell::OppnaForLasning() {
+    endastLasning_ = true;
+    Oppna();
 }
 
 void Tabell::Stang() {

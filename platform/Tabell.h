@@ -49,6 +49,9 @@ public:
     QString Filsokvag() const;
     bool Finns() const;
     void Oppna();
+    // A connection that cannot write: for readers beside the program's own
+    // connections, such as the report command's workers.
+    void OppnaForLasning();
     void Stang();
     bool ArOppen() const;
 
@@ -131,6 +134,7 @@ private:
     bool merEfterSidan_ = false;
     bool redigerar_ = false;
     QVariantMap andringar_;
+    bool endastLasning_ = false;
 };
 
 }  // namespace matvarda

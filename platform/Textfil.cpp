@@ -86,10 +86,20 @@ bool SkrivFil(const QString& fil, const QByteArray& innehall) {
     return f.commit();
 }
 
-bool SkrivTextrader(const QString& fil, const QStringList& rader) {
+namespace {
+
+bool SkrivRader(const QString& fil, const QStringList& rader, QByteArray (*koda)(const QString&)) {
     QByteArray innehall;
-    for (const QString& rad : rader) innehall += TillWindows1252(rad) + "\r\n";
+    for (const QString& rad : rader) innehall += koda(rad) + "\r\n";
     return SkrivFil(fil, innehall);
 }
+
+QByteArray TillUtf8(const QString& text) { return text.toUtf8(); }
+
+}  // namespace
+
+bool SkrivTextrader(const QString& fil, const QStringList& rader) { return SkrivRader(fil, rader, TillWindows1252); }
+
+bool SkrivUtf8rader(const QString& fil, const QStringList& rader) { return SkrivRader(fil, rader, TillUtf8); }
 
 }  // namespace matvarda

@@ -1,7 +1,8 @@
 #pragma once
 
 // Every text file the program reads or writes is Windows-1252; this is the one
-// codec for it. Lines are read with CR LF or LF and written with CR LF.
+// codec for it. Lines are read with CR LF or LF and written with CR LF. Only
+// the text reports of the command line are UTF-8, for the tools beside it.
 
 #include <QByteArray>
 #include <QString>
@@ -24,5 +25,6 @@ std::optional<QStringList> LasTextrader(const QString& fil);
 // the old file whole.
 bool SkrivFil(const QString& fil, const QByteArray& innehall);
 bool SkrivTextrader(const QString& fil, const QStringList& rader);
+bool SkrivUtf8rader(const QString& fil, const QStringList& rader);
 
 }  // namespace matvarda

@@ -42,7 +42,9 @@ bool SkrivRapportfil(Rapportfiltyp typ, const TRapport& rapport, const TLayoutva
     case Rapportfiltyp::Html:
         return SkrivFil(fil, RapportHtml(rapport, val));
     case Rapportfiltyp::Text:
-        return SkrivTextrader(fil, Rapporttext(rapport));
+        // Read by grep and editors, which take UTF-8 on the systems the
+        // command line runs on; no other program reads this file.
+        return SkrivUtf8rader(fil, Rapporttext(rapport));
     }
     return false;
 }

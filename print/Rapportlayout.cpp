@@ -1,7 +1,6 @@
 #include "print/Rapportlayout.h"
 
-#include <QDate>
-#include <QLocale>
+#include <QHash>
 #include <cmath>
 
 namespace matvarda {
@@ -33,6 +32,9 @@ struct TStreck {
     double Hojd;
 };
 constexpr TStreck Skalstreck[]{{240, 16}, {340, 18}, {440, 15}};  // 50 %, 100 %, 150 %
+
+// The last band of a page ends at least 9 pixels above the margin.
+constexpr double SidnummerY = Sidnederkant - 4;
 
 constexpr double CirkelY = 20;
 constexpr double CirkelBredd = 293;
@@ -74,8 +76,12 @@ public:
     TLayoutare(const TRapport& rapport, const TLayoutval& val) : rapport_(rapport), val_(val) {}
 
     TRapportlayout Layouta() {
+        // A block of lines, a food's name and amount, is never split.
+        for (const TRapportpost& post : rapport_.Poster)
+            if (post.AntalRader > 1) block_.insert(post.Rad, post.AntalRader);
         const QList<TRapportavsnitt> avsnitten = Rapportavsnitt(rapport_);
         for (int a = 0; a < avsnitten.size(); ++a) Avsnitt(a, avsnitten[a]);
+        Sidnummer();
         return std::move(layout_);
     }
 
@@ -83,11 +89,68 @@ private:
     void NySida(int avsnitt) {
         layout_.Sidor.append({avsnitt, {}, {}, {}});
         y_ = Ovrigmarginal;
+        sidanstopp_ = y_;
     }
 
     // Room for a band of `hojd` on this page, else a new one.
     void Plats(double hojd) {
         if (y_ + hojd > Sidnederkant) NySida(layout_.Sidor.last().Avsnitt);
+    }
+
+    // Bands of `hojd` that belong together start the next page when this
+    // one, already holding lines, cannot take them all and an empty one can.
+    void HallIhop(double hojd) {
+        if (y_ + hojd > Sidnederkant && y_ > sidanstopp_ && Ovrigmarginal + hojd <= Sidnederkant)
+            NySida(layout_.Sidor.last().Avsnitt);
+    }
+
+    bool Tom(int rad) const { return rad == 0 || rapport_.Rapportbuffert[rad].del1.isEmpty(); }
+
+    // The first line of the run of lines without a blank that ends at `rad`.
+    int Blockstart(int rad, int forsta) const {
+        while (rad > forsta && !Tom(rad - 1)) --rad;
+        return rad;
+    }
+
+    // The first line of the block before the one starting at `rad`; `rad`
+    // itself when none comes before it.
+    int ForraBlocket(int rad, int forsta) const {
+        int r = rad;
+        while (r > forsta && Tom(r - 1)) --r;
+        return r == forsta ? rad : Blockstart(r - 1, forsta);
+    }
+
+    // Where the lines begin that the pies stay with: the section's bar
+    // chart from its heading, which names the meal, day or period; when that
+    // and the pies would not fit on a page, or there are no bars, the last
+    // block.
+    int Svans(const TRapportavsnitt& avsnitt) const {
+        const int forsta = avsnitt.ForstaRad;
+        const int slut = forsta + avsnitt.AntalRader;
+        int sista = slut - 1;
+        while (sista > forsta && Tom(sista)) --sista;
+        const int sistaBlocket = Blockstart(sista, forsta);
+        int staplar = -1;  // the first bar of the section's last chart
+        for (const TRapportpost& post : rapport_.Poster) {
+            if (post.Rad < forsta || post.Rad >= slut) continue;
+            if (post.Slag != Postslag::Stapel) staplar = -1;
+            else if (staplar < 0) staplar = post.Rad;
+        }
+        if (staplar < 0) return sistaBlocket;
+        const int rubrik = ForraBlocket(ForraBlocket(staplar, forsta), forsta);  // over the scale line
+        return Ovrigmarginal + (slut - rubrik) * Radhojd + Fothojd <= Sidnederkant ? rubrik : sistaBlocket;
+    }
+
+    // "Sida 3 av 35" in the bottom margin, at the right where no pie
+    // reaches, high enough for a printer's unprintable edge.
+    void Sidnummer() {
+        const auto antal = layout_.Sidor.size();
+        for (qsizetype s = 0; s < antal; ++s) {
+            const QString text = QStringLiteral("Sida %1 av %2").arg(s + 1).arg(antal);
+            QRectF ruta = Textruta(0, SidnummerY, text, Rapporttypsnitt::Rad);
+            ruta.moveRight(Sidbredd - Ovrigmarginal);
+            layout_.Sidor[s].Texter.append({ruta, text, Rapporttypsnitt::Rad});
+        }
     }
 
     void Text(double x, double y, const QString& text, Rapporttypsnitt typsnitt = Rapporttypsnitt::Rad) {
@@ -103,7 +166,11 @@ private:
         NySida(a);
         layout_.Innehall.append({avsnitt.Rubrik, static_cast<int>(layout_.Sidor.size()) - 1});
         Huvud(avsnitt.Rubrik);
-        for (int rad = avsnitt.ForstaRad; rad < avsnitt.ForstaRad + avsnitt.AntalRader; ++rad) {
+        const int slut = avsnitt.ForstaRad + avsnitt.AntalRader;
+        const int svans = val_.Cirkeldiagram ? Svans(avsnitt) : slut;
+        for (int rad = avsnitt.ForstaRad; rad < slut; ++rad) {
+            if (rad == svans) HallIhop((slut - rad) * Radhojd + Fothojd);
+            else if (const auto block = block_.constFind(rad); block != block_.cend()) HallIhop(*block * Radhojd);
             Plats(Radhojd);
             // Row 0 holds the field names and shows as an empty line.
             if (rad > 0) Detalj(rapport_.Rapportbuffert[rad].del1);
@@ -121,6 +188,7 @@ private:
         Text(UtskriftsrubrikHoger - bredd, y_ + HuvudY, val_.Rubrik);
         Text(DatumX, y_ + HuvudY, val_.Datum);
         y_ += Huvudhojd;
+        sidanstopp_ = y_;
     }
 
     void Detalj(const QString& rad) {
@@ -149,7 +217,9 @@ private:
     const TRapport& rapport_;
     const TLayoutval& val_;
     TRapportlayout layout_;
+    QHash<int, int> block_;  // first line, lines
     double y_ = 0;
+    double sidanstopp_ = 0;  // where the page's first line goes
 };
 
 }  // namespace
@@ -173,7 +243,7 @@ QRectF Textruta(double x, double y, const QString& text, Rapporttypsnitt typsnit
     return {x, y, text.size() * Teckenbredd(typsnitt), 1.133 * Typsnittsstorlek(typsnitt)};
 }
 
-QString Rapportdatum() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString Rapportdatum(const QDate& dag) { return dag.toString(Qt::ISODate); }
 
 std::array<TCirkeldiagram, 2> Cirkelpar(const TRapportavsnitt& avsnitt, const TIdealfordelning& ideal) {
     return {{{QRectF(VerkligX, 0, CirkelBredd, CirkelHojd), QStringLiteral("Energifördelning, VERKLIG"),

@@ -7,6 +7,7 @@
 #include "core/Tillstand.h"
 #include "print/Rapport.h"
 
+#include <QDate>
 #include <QList>
 #include <array>
 #include <QRectF>
@@ -97,8 +98,9 @@ struct TLayoutval {
 // little energy or no totals.
 std::array<TCirkeldiagram, 2> Cirkelpar(const TRapportavsnitt& avsnitt, const TIdealfordelning& ideal);
 
-// Today in the system's short date format, as the pages show it.
-QString Rapportdatum();
+// The date as the pages show it, Swedish and numeric (2026-12-12) whatever
+// language the system runs in.
+QString Rapportdatum(const QDate& dag = QDate::currentDate());
 
 // Every section starts a new page under a header with its title, the
 // heading and the date; lines follow in 15-pixel bands, bar lines drawn as

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -67,62 +68,111 @@ private:
 };
 
 // Drawn from its baseline: no text layout for a line that never wraps.
+// The runs of blanks that pad the columns are skipped, each part drawn at
+// its column: a PDF would otherwise place every blank on its own.
 void RitaText(QPainter& malare, TTypsnitten& typsnitten, const TTextpost& post) {
     typsnitten.Anvand(post.Typsnitt);
-    malare.drawText(QPointF(post.Ruta.x(), post.Ruta.y() + typsnitten.Overkant()), post.Text);
+    const double y = post.Ruta.y() + typsnitten.Overkant();
+    const double bredd = Teckenbredd(post.Typsnitt);
+    const QString& text = post.Text;
+    qsizetype borjan = 0;
+    while (borjan < text.size() && text[borjan] == u' ') ++borjan;
+    while (borjan < text.size()) {
+        qsizetype slut = text.indexOf(QLatin1String("  "), borjan);
+        if (slut < 0) slut = text.size();
+        malare.drawText(QPointF(post.Ruta.x() + borjan * bredd, y), text.mid(borjan, slut - borjan));
+        borjan = slut;
+        while (borjan < text.size() && text[borjan] == u' ') ++borjan;
+    }
 }
 
-// A slice's mark: a short line out of the pie and the label in a framed box
-// beyond it, on the side the slice points to.
-void RitaMarkering(QPainter& malare, const QPointF& mitt, double radie, double vinkel, const QString& text) {
-    const double rad = qDegreesToRadians(vinkel);
-    const QPointF riktning(std::cos(rad), -std::sin(rad));
-    const QPointF kant = mitt + riktning * radie;
-    const QPointF ute = mitt + riktning * (radie + 12);
-    malare.setPen(QPen(Qt::black, 0.8));
-    malare.drawLine(kant, ute);
-    const QFontMetricsF matt(malare.font());
-    const QSizeF storlek(matt.horizontalAdvance(text) + 6, matt.height() + 2);
-    QRectF ruta(QPointF(), storlek);
-    ruta.moveCenter(ute + QPointF(riktning.x() * storlek.width() / 2, riktning.y() * storlek.height() / 2));
-    malare.setBrush(QColor(255, 255, 225));
-    malare.drawRect(ruta);
-    malare.drawText(ruta, Qt::AlignCenter, text);
+constexpr double Strecklangd = 8;  // from the pie's edge to its mark
+constexpr double Kantluft = 2;     // between a mark's frame and the box's edge
+
+// The rectangle moved the least that puts it inside `yta`.
+QRectF Innanfor(QRectF ruta, const QRectF& yta) {
+    ruta.moveLeft(std::clamp(ruta.left(), yta.left(), yta.right() - ruta.width()));
+    ruta.moveTop(std::clamp(ruta.top(), yta.top(), yta.bottom() - ruta.height()));
+    return ruta;
+}
+
+// Two marks of thin slices side by side: the later one moves off the
+// earlier one, up or down as its slice points.
+QRectF Isar(QRectF ruta, const QList<TCirkelmarkering>& forra, double riktning, const QRectF& yta) {
+    for (const TCirkelmarkering& m : forra) {
+        if (!ruta.intersects(m.Ruta)) continue;
+        ruta.moveTop(riktning > 0 ? m.Ruta.bottom() : m.Ruta.top() - ruta.height());
+        ruta = Innanfor(ruta, yta);
+    }
+    return ruta;
 }
 
 void RitaCirkel(QPainter& malare, const TCirkeldiagram& cirkel) {
     malare.fillRect(cirkel.Ruta, Qt::white);
+    const TCirkelgeometri geometri = Cirkelgeometri(cirkel, malare);
     malare.setFont(Rapportfont(Rapporttypsnitt::Cirkel, malare));
     malare.setPen(Qt::black);
-    const double titelhojd = Typsnittsstorlek(Rapporttypsnitt::Cirkel) * 1.4;
-    malare.drawText(QRectF(cirkel.Ruta.x(), cirkel.Ruta.y(), cirkel.Ruta.width(), titelhojd), Qt::AlignCenter,
-                    cirkel.Titel);
+    malare.drawText(geometri.Titel, Qt::AlignCenter, cirkel.Titel);
+    if (geometri.Markeringar.isEmpty()) return;
+
     double summa = 0;
     for (const TCirkelbit& bit : cirkel.Bitar) summa += bit.Varde;
-    if (!(summa > 0)) return;
-
-    const QRectF yta = cirkel.Ruta.adjusted(0, titelhojd, 0, 0);
-    const double radie = std::min(yta.height() / 2 - 20, yta.width() / 2 - 80);
-    const QPointF mitt = yta.center();
-    const QRectF ruta(mitt.x() - radie, mitt.y() - radie, 2 * radie, 2 * radie);
     double start = 0;
     for (const TCirkelbit& bit : cirkel.Bitar) {
         const double spann = 360 * bit.Varde / summa;
         malare.setPen(QPen(Qt::black, 0.5));
         malare.setBrush(Farg(bit.Farg));
-        malare.drawPie(ruta, qRound(start * 16), qRound(spann * 16));
+        malare.drawPie(geometri.Cirkel, qRound(start * 16), qRound(spann * 16));
         start += spann;
     }
     malare.setFont(Typsnitt(Rapportfont(Rapporttypsnitt::Cirkel, malare), Markeringsstorlek, malare));
-    start = 0;
-    for (const TCirkelbit& bit : cirkel.Bitar) {
-        const double spann = 360 * bit.Varde / summa;
-        RitaMarkering(malare, mitt, radie, start + spann / 2, bit.Markering);
-        start += spann;
+    for (const TCirkelmarkering& m : geometri.Markeringar) {
+        malare.setPen(QPen(Qt::black, 0.8));
+        malare.drawLine(m.Kant, m.Ute);
+        malare.setBrush(QColor(255, 255, 225));
+        malare.drawRect(m.Ruta);
+        malare.drawText(m.Ruta, Qt::AlignCenter, m.Text);
     }
 }
 
 }  // namespace
+
+TCirkelgeometri Cirkelgeometri(const TCirkeldiagram& cirkel, const QPainter& malare) {
+    const QRectF& box = cirkel.Ruta;
+    TCirkelgeometri g;
+    g.Titel = QRectF(box.x(), box.y(), box.width(), Typsnittsstorlek(Rapporttypsnitt::Cirkel) * 1.4);
+    double summa = 0;
+    for (const TCirkelbit& bit : cirkel.Bitar) summa += bit.Varde;
+    if (!(summa > 0)) return g;
+
+    const QFontMetricsF matt(Typsnitt(Rapportfont(Rapporttypsnitt::Cirkel, malare), Markeringsstorlek, malare),
+                             malare.device());
+    double bredast = 0;
+    for (const TCirkelbit& bit : cirkel.Bitar) bredast = std::max(bredast, matt.horizontalAdvance(bit.Markering) + 6);
+    const double hojd = matt.height() + 2;
+    // The pie leaves room for a mark and its line on every side, so no mark
+    // reaches the title or the box's edge, where a picture of it is cropped.
+    const QRectF yta = box.adjusted(Kantluft, g.Titel.height(), -Kantluft, -Kantluft);
+    const double radie =
+        std::max(0.0, std::min(yta.height() / 2 - Strecklangd - hojd, yta.width() / 2 - Strecklangd - bredast));
+    const QPointF mitt = yta.center();
+    g.Cirkel = QRectF(mitt.x() - radie, mitt.y() - radie, 2 * radie, 2 * radie);
+
+    double start = 0;
+    for (const TCirkelbit& bit : cirkel.Bitar) {
+        const double spann = 360 * bit.Varde / summa;
+        const double vinkel = qDegreesToRadians(start + spann / 2);
+        start += spann;
+        const QPointF riktning(std::cos(vinkel), -std::sin(vinkel));
+        TCirkelmarkering m{mitt + riktning * radie, mitt + riktning * (radie + Strecklangd), {}, bit.Markering};
+        const QSizeF storlek(matt.horizontalAdvance(bit.Markering) + 6, hojd);
+        QRectF ruta(QPointF(), storlek);
+        ruta.moveCenter(m.Ute + QPointF(riktning.x() * storlek.width() / 2, riktning.y() * storlek.height() / 2));
+        m.Ruta = Isar(Innanfor(ruta, yta), g.Markeringar, riktning.y(), yta);
+        g.Markeringar.append(m);
+    }
+    return g;
+}
 
 QFont Rapportfont(Rapporttypsnitt typsnitt, const QPainter& malare) {
     if (typsnitt == Rapporttypsnitt::Cirkel) {
@@ -130,7 +180,14 @@ QFont Rapportfont(Rapporttypsnitt typsnitt, const QPainter& malare) {
         arial.setStyleHint(QFont::SansSerif);
         return Typsnitt(arial, Typsnittsstorlek(typsnitt), malare);
     }
-    QFont fast = Typsnitt(Fastbreddstypsnitt(), Typsnittsstorlek(typsnitt), malare);
+    // Looked up once: asking the font database costs more than a page.
+    static const QFont grund = [] {
+        QFont f = Fastbreddstypsnitt();
+        // Fixed-pitch Latin text needs no shaping, only each letter's glyph.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        return f;
+    }();
+    QFont fast = Typsnitt(grund, Typsnittsstorlek(typsnitt), malare);
     fast.setBold(typsnitt == Rapporttypsnitt::Rubrik || typsnitt == Rapporttypsnitt::Titel);
     return fast;
 }

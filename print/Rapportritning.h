@@ -18,6 +18,26 @@ namespace matvarda {
 // installed, else Liberation Mono, which has its metrics.
 QFont Rapportfont(Rapporttypsnitt typsnitt, const QPainter& malare);
 
+// A slice's mark: a short line out of the pie to the label's box.
+struct TCirkelmarkering {
+    QPointF Kant;  // on the pie's edge
+    QPointF Ute;
+    QRectF Ruta;
+    QString Text;
+};
+
+// Where a pie chart's parts stand in its box, in report pixels: the title
+// band at the top, the pie under it, and the marks around the pie, every
+// one inside the box below the title. No pie and no marks when it is empty.
+struct TCirkelgeometri {
+    QRectF Titel;
+    QRectF Cirkel;
+    QList<TCirkelmarkering> Markeringar;  // in the order of the slices
+};
+
+// The marks measured in the font the painter's device gives them.
+TCirkelgeometri Cirkelgeometri(const TCirkeldiagram& cirkel, const QPainter& malare);
+
 // Draws the page with `skala` device pixels to a report pixel, from the
 // painter's origin (the paper's corner).
 void RitaSida(QPainter& malare, const TRapportsida& sida, double skala);

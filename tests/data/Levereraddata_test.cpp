@@ -159,6 +159,20 @@ TEST(LevereradData, NutrientCatalogueNamesAll51Nutrients) {
     EXPECT_EQ(katalog.NamnEnhet[36], QStringLiteral("Järn mg"));  // DOS letters converted
 }
 
+// The report heads each value column with the short name right-aligned in
+// seven characters: six at most leave the blank that parts the headers, and
+// each column must say which nutrient it holds (kJ and kcal too).
+TEST(LevereradData, ShortNamesFitTheReportColumnsAndDiffer) {
+    TNaringskatalog katalog;
+    ASSERT_NO_THROW(LasNaringsnamn(QDir(Leverans).filePath("nvnamn.txt"), katalog));
+    QSet<QString> namn;
+    for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n) {
+        EXPECT_LE(katalog.Kortnamn[n].size(), 6) << katalog.Kortnamn[n].toStdString();
+        EXPECT_FALSE(namn.contains(katalog.Kortnamn[n])) << katalog.Kortnamn[n].toStdString();
+        namn.insert(katalog.Kortnamn[n]);
+    }
+}
+
 TEST(LevereradData, NutrientSelectionIsAscendingAndKnown) {
     const QStringList rader = Rader("nvval.txt");
     ASSERT_FALSE(rader.isEmpty());

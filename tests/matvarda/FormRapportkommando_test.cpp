@@ -6,11 +6,13 @@
 #include "stod/Arbetsmapp.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace matvarda;
 using namespace matvarda::test;
@@ -22,6 +24,13 @@ QString Pdftext(const QString& fil) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), fil, QStringLiteral("-")});
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A text report as grep and an editor read it: UTF-8.
+std::optional<QStringList> Utf8rader(const QString& fil) {
+    const auto innehall = LasFil(fil);
+    if (!innehall) return std::nullopt;
+    return DelaRader(QString::fromUtf8(*innehall));
 }
 
 // The test working folder with calculations saved in it by the program's
@@ -48,12 +57,12 @@ protected:
         rad.Enhet = enhet;
     }
 
-    int Kor(const QString& argument) {
+    int Kor(const QString& argument, int arbetare = 0) {
         ut.clear();
         fel.clear();
         QTextStream utstrom(&ut);
         QTextStream felstrom(&fel);
-        return KorRapport(argument.split(' ', Qt::SkipEmptyParts), mappar, utstrom, felstrom);
+        return KorRapport(argument.split(' ', Qt::SkipEmptyParts), mappar, utstrom, felstrom, arbetare);
     }
 
     TProvmapp mapp;
@@ -71,7 +80,7 @@ TEST_F(RapportkommandoTest, EnBerakningTillTextfil) {
     ASSERT_EQ(Kor(vecka + " -o " + txt), 0) << fel.toStdString();
     EXPECT_EQ(ut, vecka + " -> " + txt + "\n");
     EXPECT_EQ(fel, "");
-    const auto rader = LasTextrader(txt);
+    const auto rader = Utf8rader(txt);
     ASSERT_TRUE(rader.has_value());
     EXPECT_EQ(rader->mid(0, 5), QStringList({"Dag 1 Frukost  ",
                                              QString("Livsmedel").leftJustified(50) + " EnergiProtein   FettKolhydrater",
@@ -87,6 +96,7 @@ TEST_F(RapportkommandoTest, EnBerakningTillTextfil) {
     ASSERT_GT(sammanstallning, 0);
     EXPECT_EQ(rader->at(sammanstallning - 1), QString(QChar(12)));
     EXPECT_TRUE(rader->last().startsWith("Energifördelning: Protein "));
+    EXPECT_TRUE(LasFil(txt)->contains("Sammanst\xC3\xA4llning\r\n"));
 }
 
 // A calculation that cannot be read is named; the others are still written.
@@ -115,7 +125,7 @@ TEST_F(RapportkommandoTest, ValenGerRapportensOmfattning) {
     ASSERT_EQ(Kor("--omfattning maltid --dag 2 --maltid lunch --detalj 1 --utan-staplar " + mapp.Fil("vecka.dbok") +
                   " -o " + txt),
               0);
-    const auto rader = LasTextrader(txt);
+    const auto rader = Utf8rader(txt);
     ASSERT_TRUE(rader.has_value());
     EXPECT_EQ(rader->first(), "Dag 2 Lunch    ");
     EXPECT_EQ(rader->at(1), "Livsmedel                                          Antal  Sort     Gram");
@@ -181,4 +191,51 @@ TEST_F(RapportkommandoTest, VarjeFiltypSkrivs) {
     ASSERT_EQ(Kor("--typ xlsx " + mapp.Fil("vecka.dbok") + " " + mapp.Fil("annan.dbok") + " -o " + mapp.Fil("ut")), 0);
     EXPECT_TRUE(QFile::exists(mapp.Fil("ut/vecka.xlsx")));
     EXPECT_TRUE(QFile::exists(mapp.Fil("ut/annan.xlsx")));
+}
+
+// The PDF as written, its creation time left out.
+QByteArray UtanSkapelsetid(QByteArray pdf) {
+    const qsizetype borjan = pdf.indexOf("/CreationDate (");
+    if (borjan < 0) return pdf;
+    return pdf.remove(borjan, pdf.indexOf(')', borjan) + 1 - borjan);
+}
+
+// Six calculations on five workers give the files one worker writes, and
+// the lines and messages in the order of the calculations, also for one that
+// cannot be read among them.
+TEST_F(RapportkommandoTest, FleraArbetareSkriverSammaFilerIOrdning) {
+    auto t = std::make_unique<TTillstand>();
+    t->Behov.Normtext = "Testnorm";
+    t->Behov.Dagsbehov[0] = 1000;
+    SkriptadeDialoger dialoger;
+    QStringList berakningar;
+    for (int i = 0; i < 6; ++i) {
+        Lagg(*t, i % 7, i % 4, "4001", 100 + 50 * i, 200, "glas");
+        const QString fil = mapp.Fil(QStringLiteral("k%1.dbok").arg(i));
+        ASSERT_TRUE(SkrivBerakning(*t, dialoger, fil, "2024-03-18"));
+        berakningar << fil;
+    }
+    berakningar.insert(3, mapp.Fil("saknas.dbok"));
+    for (const QString typ : {"pdf", "txt"}) {
+        const QString argument = "--typ " + typ + " " + berakningar.join(' ') + " -o ";
+        ASSERT_EQ(Kor(argument + mapp.Fil("en"), 1), 1);
+        const QString enUt = ut;
+        const QString enFel = fel;
+        ASSERT_EQ(Kor(argument + mapp.Fil("fem"), 5), 1);
+        EXPECT_EQ(fel, "Kan ej läsa beräkningen " + mapp.Fil("saknas.dbok") + ".\n");
+        EXPECT_EQ(fel, enFel);
+        QString vantat;
+        for (const QString& berakning : berakningar)
+            if (!berakning.endsWith("saknas.dbok"))
+                vantat += berakning + " -> " + mapp.Fil("fem/" + QFileInfo(berakning).completeBaseName() + "." + typ) + "\n";
+        EXPECT_EQ(ut, vantat);
+        EXPECT_EQ(QString(ut).replace(mapp.Fil("fem/"), mapp.Fil("en/")), enUt);
+        for (int i = 0; i < 6; ++i) {
+            const QString namn = QStringLiteral("/k%1.").arg(i) + typ;
+            const auto en = LasFil(mapp.Fil("en") + namn);
+            const auto fem = LasFil(mapp.Fil("fem") + namn);
+            ASSERT_TRUE(en && fem) << namn.toStdString();
+            EXPECT_EQ(UtanSkapelsetid(*fem), UtanSkapelsetid(*en)) << namn.toStdString();
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -76,6 +77,58 @@ TEST(RapportritningTest, PdfMedTextOchInbaddatTypsnitt) {
     EXPECT_TRUE(typsnitt.contains(QRegularExpression("(Courier|LiberationMono) +CID TrueType +Identity-H +yes")))
         << typsnitt.toStdString();
     EXPECT_TRUE(Kor("pdfinfo", {fil}).contains(QRegularExpression("Page size: +595 x 842 pts \\(A4\\)")));
+}
+
+// Every slice's mark lies in the pie's box under its title, whichever way
+// the slice points (up, down, thin slices side by side); painted alone, as
+// the RTF shows a pie, no mark is cut at the picture's edge.
+TEST(RapportritningTest, CirkelnsMarkeringarInomRutanUnderTiteln) {
+    const QList<QList<double>> fordelningar{
+        {50, 25, 25}, {50, 50, 0}, {15, 30, 55}, {20, 33, 45, 2}, {1, 1, 97, 1}, {15, 70, 15}};
+    QImage yta(10, 10, QImage::Format_RGB32);
+    QPainter malare(&yta);
+    for (const QList<double>& f : fordelningar) {
+        TCirkeldiagram cirkel{QRectF(52, 300, 293, 171), "Energifördelning, VERKLIG", {}};
+        const QStringList namn{"Prot", "Fett", "Kolh", "Alko"};
+        double summa = 0;
+        for (double v : f) summa += v;
+        for (int i = 0; i < f.size(); ++i)
+            if (f[i] > 0)
+                cirkel.Bitar.append({namn[i], f[i], Rapportfarg::Rod,
+                                     QStringLiteral("%1 %2 %").arg(namn[i]).arg(qRound(100 * f[i] / summa))});
+        const TCirkelgeometri g = Cirkelgeometri(cirkel, malare);
+        const std::string fall = QString::number(f[0]).toStdString() + "/" + QString::number(f[1]).toStdString();
+        EXPECT_TRUE(cirkel.Ruta.contains(g.Titel)) << fall;
+        EXPECT_TRUE(cirkel.Ruta.contains(g.Cirkel)) << fall;
+        EXPECT_FALSE(g.Cirkel.intersects(g.Titel)) << fall;
+        ASSERT_EQ(g.Markeringar.size(), cirkel.Bitar.size()) << fall;
+        for (int i = 0; i < g.Markeringar.size(); ++i) {
+            const QRectF& ruta = g.Markeringar[i].Ruta;
+            EXPECT_TRUE(cirkel.Ruta.contains(ruta)) << fall << " " << i;
+            EXPECT_FALSE(ruta.intersects(g.Titel)) << fall << " " << i;
+            EXPECT_GT(ruta.width(), 30) << fall;  // measured in the marks' font
+            for (int j = 0; j < i; ++j) EXPECT_FALSE(ruta.intersects(g.Markeringar[j].Ruta)) << fall << " " << i;
+        }
+
+        // The picture: mark boxes only under the title, nothing at the edges.
+        const double skala = 2;
+        const QImage bild = QImage::fromData(CirkelPng(cirkel, skala), "PNG");
+        ASSERT_FALSE(bild.isNull());
+        const int titelslut = qCeil(g.Titel.height() * skala);
+        int markering = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb p = bild.pixel(x, y);
+                if (p != qRgb(255, 255, 225)) continue;
+                ++markering;
+                EXPECT_GE(y, titelslut) << fall;
+            }
+        EXPECT_GT(markering, 0) << fall;
+        for (int x = 0; x < bild.width(); ++x) {
+            EXPECT_EQ(bild.pixel(x, bild.height() - 1), qRgb(255, 255, 255)) << fall << " x " << x;
+            EXPECT_EQ(bild.pixel(x, 0), qRgb(255, 255, 255)) << fall << " x " << x;
+        }
+    }
 }
 
 TEST(RapportritningTest, PdfSomInteKanSkrivasLamnarInget) {

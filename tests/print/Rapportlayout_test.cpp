@@ -1,8 +1,13 @@
 #include "print/Rapportlayout.h"
 
+#include "calc/RaknaOm.h"
 #include "stod/Fixtur.h"
 
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace matvarda;
 
@@ -56,6 +61,16 @@ TEST(RapportlayoutTest, HuvudetsRubrikUtskriftsrubrikOchDatum) {
     EXPECT_FALSE(Text(s, "del1"));
     EXPECT_EQ(Text(s, "hej")->Ruta.topLeft(), QPointF(V + 8, Topp + 71 + 15));
     EXPECT_EQ(l.Innehall.size(), 1);
+}
+
+// Under an English locale (LANG=C gives "12 Dec 2026") the date stays
+// Swedish and numeric, zero-padded.
+TEST(RapportlayoutTest, DatumetArSvensktIVarjeMiljo) {
+    const QLocale forra;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(Rapportdatum(QDate(2026, 12, 12)), "2026-12-12");
+    EXPECT_EQ(Rapportdatum(QDate(2027, 1, 5)), "2027-01-05");
+    QLocale::setDefault(forra);
 }
 
 // 66 bands fit under the header of an A4 page, 71 on a page without it.
@@ -173,6 +188,141 @@ TEST(RapportlayoutTest, LiteEnergiGerTomCirkel) {
     EXPECT_TRUE(l.Sidor[0].Cirklar[0].Bitar.isEmpty());  // 10 is not above 10
     EXPECT_EQ(l.Sidor[1].Cirklar[0].Bitar.size(), 3);
     EXPECT_EQ(l.Sidor[1].Cirklar[0].Bitar[0].Markering, "Prot 48 %");
+}
+
+// The page's lines in the order they stand, header and page number left out.
+QStringList Sidrader(const TRapportsida& sida) {
+    const bool huvud = std::any_of(sida.Texter.begin(), sida.Texter.end(),
+                                   [](const TTextpost& p) { return p.Typsnitt == Rapporttypsnitt::Rubrik; });
+    const double topp = Topp + (huvud ? 71 : 0);
+    QList<const TTextpost*> poster;
+    for (const TTextpost& post : sida.Texter)
+        if (post.Typsnitt == Rapporttypsnitt::Rad && post.Ruta.top() >= topp && post.Ruta.top() < Sidnederkant - 4)
+            poster.append(&post);
+    std::stable_sort(poster.begin(), poster.end(),
+                     [](const TTextpost* a, const TTextpost* b) { return a->Ruta.top() < b->Ruta.top(); });
+    QStringList rader;
+    for (const TTextpost* post : poster) rader << post->Text;
+    return rader;
+}
+
+// 66 bands fit under the header: row 0 and 64 lines leave the last band for
+// a food's name, whose amount line goes with it to the next page; one line
+// less and both fit.
+TEST(RapportlayoutTest, LivsmedletsTvaRaderPaSammaSida) {
+    for (const int fore : {63, 64}) {
+        QStringList rader = Rader(fore);
+        rader << "Mjölk" << "1.00 glas = 200 gram" << "";
+        TRapport r = Rapport({{"Dag 1", rader}});
+        r.Poster.append({.Slag = Postslag::Livsmedel, .Rad = fore + 1, .AntalRader = 2, .Namn = "Mjölk"});
+        const TRapportlayout l = LayoutaRapport(r, {});
+        if (fore == 63) {
+            ASSERT_TRUE(Text(l.Sidor[0], "1.00 glas = 200 gram"));
+            EXPECT_EQ(Text(l.Sidor[0], "1.00 glas = 200 gram")->Ruta.top(), Topp + 71 + 65 * 15);
+            continue;
+        }
+        ASSERT_EQ(l.Sidor.size(), 2);
+        EXPECT_FALSE(Text(l.Sidor[0], "Mjölk"));
+        ASSERT_TRUE(Text(l.Sidor[1], "Mjölk"));
+        EXPECT_EQ(Text(l.Sidor[1], "Mjölk")->Ruta.top(), Topp);
+        EXPECT_EQ(Text(l.Sidor[1], "1.00 glas = 200 gram")->Ruta.top(), Topp + 15);
+    }
+}
+
+// The pies go to the next page with the section's bar chart from its
+// heading, which names the day; a chart too long to share a page with them
+// leaves them with the last block only. 50 lines, the heading and two bars
+// fill the first page past where the pies fit; with 66 bars the second page
+// ends with the energy line where the pies no longer fit.
+TEST(RapportlayoutTest, CirklarnaStannarMedAvsnittetsStapeldiagram) {
+    TLayoutval val;
+    val.Cirkeldiagram = true;
+    for (const int staplar : {2, 66}) {
+        QStringList rader = Rader(50);
+        rader << "" << "" << "Norm    Dag 1" << "" << "skala" << "";
+        const int forstaStapel = static_cast<int>(rader.size()) + 1;
+        for (int i = 0; i < staplar; ++i) rader << QStringLiteral("!Fett%1 1.0 g ?50&70@").arg(i);
+        rader << "" << "Energifördelning: Protein  20%";
+        TRapport r = Rapport({{"Dag 1", rader}}, {{"Dag 1", {20, 30, 50, 0}}});
+        for (int i = 0; i < staplar; ++i)
+            r.Poster.append({.Slag = Postslag::Stapel, .Rad = forstaStapel + i, .Namn = "Fett"});
+        const TRapportlayout l = LayoutaRapport(r, val);
+        const TRapportsida& cirkelsida = l.Sidor.last();
+        ASSERT_EQ(cirkelsida.Cirklar.size(), 2) << staplar;
+        const QStringList pasidan = Sidrader(cirkelsida);
+        if (staplar == 2) {
+            ASSERT_EQ(l.Sidor.size(), 2);
+            EXPECT_FALSE(Text(l.Sidor[0], "Norm    Dag 1"));
+            ASSERT_TRUE(Text(cirkelsida, "Norm    Dag 1"));
+            EXPECT_EQ(Text(cirkelsida, "Norm    Dag 1")->Ruta.top(), Topp);
+            EXPECT_EQ(pasidan.last(), "Energifördelning: Protein  20%");
+        } else {
+            ASSERT_EQ(l.Sidor.size(), 3);
+            EXPECT_EQ(pasidan, QStringList{"Energifördelning: Protein  20%"});
+            ASSERT_TRUE(Text(cirkelsida, "Energifördelning: Protein  20%"));
+            EXPECT_EQ(Text(cirkelsida, "Energifördelning: Protein  20%")->Ruta.top(), Topp);
+        }
+    }
+}
+
+// A full week: every meal in detail with bars and pies, 18 to 29 foods of
+// three lines a meal, so that page ends fall inside a food's lines.
+// No page begins with a line of a food after its name, each page of pies holds the
+// section's last lines, and every page is numbered in its bottom margin.
+TEST(RapportlayoutTest, VeckansSidorHallerIhopOchArNumrerade) {
+    auto t = std::make_unique<TTillstand>();
+    for (int n = 15; n <= 27; ++n) {
+        t->Urval.Valda[n] = true;
+        t->Katalog.Kortnamn[n] = QStringLiteral("N%1").arg(n);
+        t->Katalog.NamnEnhet[n] = QStringLiteral("N%1 g").arg(n);
+    }
+    t->Behov.Normtext = "Kvinnor";
+    for (int d = 0; d < AntalDagar; ++d)
+        for (int m = 0; m < AntalMaltider; ++m)
+            for (int k = 1; k <= 18 + (d + m) % 12; ++k)
+                test::LaggIDagboken(*t, d, m, k, QStringLiteral("Mat %1-%2-%3").arg(d).arg(m).arg(k), 50 + k,
+                                    {{0, 400}, {4, 5}, {5, 3}, {6, 10}}, 5, "tsk", 0);
+    RaknaOm(*t);
+    const TRapport r = KomponeraRapport(*t, {.Omfattning = 2}, 0, 0);
+    // The lines after a food's name: the amount line and, with 13
+    // nutrients, one more.
+    QSet<QString> fortsattning;
+    for (const TRapportpost& post : r.Poster)
+        if (post.Slag == Postslag::Livsmedel)
+            for (int rad = post.Rad + 1; rad < post.Rad + post.AntalRader; ++rad)
+                fortsattning.insert(r.Rapportbuffert[rad].del1);
+    ASSERT_FALSE(fortsattning.isEmpty());
+    TLayoutval val;
+    val.Cirkeldiagram = true;
+    const TRapportlayout l = LayoutaRapport(r, val);
+    const QList<TRapportavsnitt> avsnitten = Rapportavsnitt(r);
+    ASSERT_GT(l.Sidor.size(), avsnitten.size());  // sections run over pages
+    const auto antal = l.Sidor.size();
+    for (qsizetype s = 0; s < antal; ++s) {
+        const TRapportsida& sida = l.Sidor[s];
+        const QString nummer = QStringLiteral("Sida %1 av %2").arg(s + 1).arg(antal);
+        const TTextpost* post = Text(sida, nummer);
+        ASSERT_TRUE(post) << nummer.toStdString();
+        EXPECT_GE(post->Ruta.top(), Sidnederkant - 4);
+        EXPECT_LE(post->Ruta.bottom(), Sidhojd);
+        EXPECT_DOUBLE_EQ(post->Ruta.right(), Sidbredd - Ovrigmarginal);
+        for (const TTextpost& annan : sida.Texter)
+            if (&annan != post) {
+                EXPECT_LT(annan.Ruta.bottom(), post->Ruta.top()) << annan.Text.toStdString();
+            }
+        const QStringList rader = Sidrader(sida);
+        ASSERT_FALSE(rader.isEmpty()) << s;
+        EXPECT_FALSE(fortsattning.contains(rader.first())) << s << ": " << rader.first().toStdString();
+        if (sida.Cirklar.isEmpty()) continue;
+        const TRapportavsnitt& avsnitt = avsnitten[sida.Avsnitt];
+        const int sista = avsnitt.ForstaRad + avsnitt.AntalRader - 1;
+        EXPECT_TRUE(Text(sida, r.Rapportbuffert[sista].del1)) << s;
+        // The bar chart's heading names the meal, the day or the period.
+        const QString namn = avsnitt.Rubrik == "Sammanställning" ? QStringLiteral("Perioden")
+                             : avsnitt.Rubrik.size() > 5        ? avsnitt.Rubrik.mid(6)
+                                                                : avsnitt.Rubrik;
+        EXPECT_TRUE(rader.contains("Kvinnor    " + namn)) << s << ": " << namn.toStdString();
+    }
 }
 
 TEST(RapportlayoutTest, SokningFinnerVarjeForekomstMedSinRuta) {
