@@ -97,7 +97,8 @@ void RapportBatch(benchmark::State& state, int arbetare) {
         QTextStream utstrom(&utskrift);
         const std::clock_t fore = std::clock();
         const auto start = std::chrono::steady_clock::now();
-        if (KorRapport(argument, vecka.Mapp(), utstrom, utstrom, arbetare) != 0)
+        // Started in the calculation's folder, which holds its own food table.
+        if (KorRapport(argument, {vecka.Mapp(), vecka.Mapp(), vecka.Mapp()}, utstrom, utstrom, arbetare) != 0)
             state.SkipWithError("rapporterna kunde inte skrivas");
         vagg += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu += double(std::clock() - fore) / CLOCKS_PER_SEC;

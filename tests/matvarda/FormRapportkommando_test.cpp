@@ -162,7 +162,7 @@ TEST_F(RapportkommandoTest, UtanEgenTabellAnvandsArbetsmappen) {
     ASSERT_EQ(Kor(vecka + " -o " + txt), 0) << fel.toStdString();
     EXPECT_TRUE(QFile::exists(hem.filePath("Matvarda/fodtab100.db")));
     EXPECT_TRUE(QFile::exists(hem.filePath("Matvarda/nvnamn.txt")));
-    const auto rader = LasTextrader(txt);
+    const auto rader = Utf8rader(txt);
     ASSERT_TRUE(rader.has_value());
     EXPECT_TRUE(rader->contains(QString("Mjölk").leftJustified(50) + "    500    6.8    3.0    0.0"));
     EXPECT_FALSE(QFile::exists(start.filePath("fodtab100.db")));
