@@ -29,18 +29,8 @@ using namespace matvarda::test;
 
 namespace {
 
-class Form1Test : public TFonstertest {
+class Form1Test : public TSvensktFonstertest {
 protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        Starta();
-    }
-    void TearDown() override {
-        TFonstertest::TearDown();
-        QLocale::setDefault(QLocale::c());
-    }
-
-    QString Cell(int slot, int kolumn) { return form->StringGridMaltid->item(slot - 1, kolumn)->text(); }
     QStringList Lista() {
         QStringList namn;
         for (int i = 0; i < form->ListBoxLivs->count(); ++i) namn << form->ListBoxLivs->item(i)->text();

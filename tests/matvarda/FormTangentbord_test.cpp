@@ -48,19 +48,8 @@ using namespace matvarda::test;
 
 namespace {
 
-class TangentbordTest : public TFonstertest {
+class TangentbordTest : public TSvensktFonstertest {
 protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        Starta();
-    }
-    void TearDown() override {
-        TFonstertest::TearDown();
-        QLocale::setDefault(QLocale::c());
-    }
-
-    QString Cell(int slot, int kolumn) { return form->StringGridMaltid->item(slot - 1, kolumn)->text(); }
-
     // The main window active with the focus in the type-ahead field.
     void AktiveraHuvudfonstret() {
         ASSERT_TRUE(Aktivera(form));

@@ -8,6 +8,7 @@
 #include "platform/SkriptadeDialoger.h"
 #include "stod/Arbetsmapp.h"
 
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -47,6 +48,22 @@ protected:
     TProgram program{mapp.Sokvag(), dialoger};
     TTillstand& t = *program.Tillstand;
     TForm1* form = nullptr;
+};
+
+// The main window started under a Swedish locale, as the grid's decimal
+// commas need; `Cell` reads a food slot's column.
+class TSvensktFonstertest : public TFonstertest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        Starta();
+    }
+    void TearDown() override {
+        TFonstertest::TearDown();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QString Cell(int slot, int kolumn) { return form->StringGridMaltid->item(slot - 1, kolumn)->text(); }
 };
 
 }  // namespace matvarda::test
