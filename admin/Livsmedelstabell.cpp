@@ -102,7 +102,7 @@ TCellvarde LasCell(const QVariant& varde, Kolumnformat format) {
 }
 
 TLivsmedelsmodell::TLivsmedelsmodell(QSqlDatabase databas, const QString& tabell) : TTabellmodell(databas, tabell) {
-    setEditStrategy(QSqlTableModel::OnRowChange);
+    setEditStrategy(TTabellmodell::OnRowChange);
     const QSqlRecord falt = record();
     kolumner_.fill(nullptr, falt.count());
     for (const TTabellkolumn& kolumn : Tabellkolumner()) {
@@ -141,7 +141,7 @@ QString TLivsmedelsmodell::orderByClause() const {
 }
 
 QVariant TLivsmedelsmodell::data(const QModelIndex& index, int roll) const {
-    const QVariant varde = QSqlTableModel::data(index, roll);
+    const QVariant varde = TTabellmodell::data(index, roll);
     const TTabellkolumn* kolumn = Kolumn(index.column());
     if (!kolumn) return varde;
     if (roll == Qt::DisplayRole) return VisaCell(varde, kolumn->Format);
@@ -209,7 +209,7 @@ bool TLivsmedelsmodell::updateRowInTable(int rad, const QSqlRecord& varden) {
         }
         lasta.setValue(i, varde.Varde);
     }
-    return QSqlTableModel::updateRowInTable(rad, lasta);
+    return TTabellmodell::updateRowInTable(rad, lasta);
 }
 
 int TaBortAsterisk(Tabell& fodtab100) {

@@ -141,7 +141,7 @@ void TFormNorm::FormCreate() {
 
 void TFormNorm::KopplaGrid() {
     DBISAMTableNorm = new TTabellmodell(normer_.Databas(), normer_.Namn());
-    DBISAMTableNorm->setEditStrategy(QSqlTableModel::OnRowChange);
+    DBISAMTableNorm->setEditStrategy(TTabellmodell::OnRowChange);
     DBISAMTableNorm->setSort(NrKolumn, Qt::AscendingOrder);
     if (!DBISAMTableNorm->select()) throw Fel(DBISAMTableNorm->lastError().text());
     DBISAMDBGridNorm->setModel(DBISAMTableNorm);

@@ -6,6 +6,7 @@
 #include "core/Omgivning.h"
 #include "core/Tillstand.h"
 #include "platform/Tabell.h"
+#include "platform/Tabellmodell.h"
 
 #include <QWidget>
 #include <memory>
@@ -14,7 +15,6 @@ class QKeyEvent;
 class QLabel;
 class QModelIndex;
 class QPushButton;
-class QSqlTableModel;
 class QTableView;
 
 namespace matvarda {
@@ -34,7 +34,7 @@ public:
     QPushButton* Button1 = nullptr;
     QLabel* LabelRod = nullptr;
     // Null when the norm table could not be opened.
-    QSqlTableModel* DBISAMTableNorm = nullptr;
+    TTabellmodell* DBISAMTableNorm = nullptr;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* handelse) override;
