@@ -41,7 +41,8 @@ void ActivityWindow_StepMinutes(benchmark::State& state) {
     bench::TLevereradMapp mapp;
     auto t = FullAktivitetslista(mapp.Sokvag());
     SkriptadeDialoger dialoger;
-    TFormAktiv form(*t, dialoger, mapp.Sokvag(), [&] { RaknaOm(*t); }, [](const QStringList&) {}, [] {}, nullptr);
+    TFormAktiv form(*t, TOmgivning{dialoger, mapp.Sokvag(), [&] { RaknaOm(*t); }}, [](const QStringList&) {}, [] {},
+                    nullptr);
     form.show();
     QCoreApplication::processEvents();
     int i = 0;

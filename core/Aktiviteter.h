@@ -43,6 +43,8 @@ struct TAktivitetslista {
     float Aktivitetsenergi = 0;          // kcal per day
     float Energibehov = 0;               // kcal per day
     float MinuterKvar = 1440;            // may go below 0
+
+    friend bool operator==(const TAktivitetslista&, const TAktivitetslista&) = default;
 };
 
 // One catalogue row: the activity and its BMR factor as text.

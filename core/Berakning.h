@@ -40,6 +40,8 @@ struct TMaltidsrad {
     float Kgpris = 0;
     QString Tillagg;
     TNaringsvarden Naring{};
+
+    friend bool operator==(const TMaltidsrad&, const TMaltidsrad&) = default;
 };
 
 using TMaltid = std::array<TMaltidsrad, AntalPlatser>;

@@ -34,6 +34,8 @@ struct TBehov {
     }();
     QString Normtext;
     QString Normtyp = QStringLiteral("standardnorm");
+
+    friend bool operator==(const TBehov&, const TBehov&) = default;
 };
 
 struct TUrval {
@@ -74,6 +76,9 @@ struct TTillstand {
     // The main window's caption: the need's text after a new calculation,
     // the file's name after a save or an open. Shown by every refresh.
     QString Rubrik;
+    // The calculation file the diary was last opened from or saved to;
+    // empty for a calculation never saved.
+    QString Berakningsfil;
     QString Losenord = Standardlosenord;
     bool PrisTillTabell = true;  // false after the first failed price write
     // The food-group window's box: searches leave out foods outside the

@@ -85,6 +85,7 @@ bool SkrivBerakning(TTillstand& t, Dialoger& dialoger, const QString& namn, cons
     const bool sparad = SkrivTextrader(dbok, Berakningsrader(t.Dagbok.Berakning, datum));
     if (sparad) {
         t.Rubrik = dbok + QStringLiteral("   ") + t.Behov.Normtext;
+        t.Berakningsfil = dbok;
         t.Dagbok.Andrad = false;
     } else {
         dialoger.Meddelande(QStringLiteral("Kan ej spara beräkningen"));
@@ -135,6 +136,7 @@ bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, 
             FyllRad(rad, *hittat, plats);
     }
     t.Rubrik = fil + QStringLiteral("   ") + t.Behov.Normtext;
+    t.Berakningsfil = fil;
     if (!innehall.Aldre) t.Rubrik += QStringLiteral("  /") + innehall.Datum;
     return true;
 }
@@ -149,6 +151,7 @@ bool OppnaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer
                     const QString& fil) {
     if (!NyBerakning(t.Dagbok, dialoger, [&] { return SparaBerakning(t, dialoger); })) return false;
     t.Rubrik = t.Behov.Normtext;
+    t.Berakningsfil.clear();
     LasBerakning(t, tabeller, normer, dialoger, fil);
     return true;
 }

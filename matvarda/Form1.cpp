@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -175,10 +176,12 @@ void TMaltidsgrid::dropEvent(QDropEvent* handelse) {
     emit LivsmedelSlappt(handelse->mimeData()->data(TLivsmedelslistbox::Mimetyp).toInt(), rad + 1);
 }
 
-TForm1::TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning omgivning)
+TForm1::TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning omgivning, THistorik& historik)
     : t_(tillstand),
       tabeller_(tabeller),
       omgivning_(std::move(omgivning)),
+      historik_(historik),
+      senaste_(omgivning_.Fil(QStringLiteral("senaste.txt"))),
       normer_(omgivning_.Arbetsmapp, QStringLiteral("normer")) {
     setWindowTitle(QString());
     SkapaKontroller();
@@ -560,7 +563,10 @@ bool TForm1::LaggTillLivsmedel(int rad, bool infoga) {
         t_.Start.ForstaTillagg = false;
     }
     const QString kod = KodAvNyckel(Livsmedelsnycklar[listrad]);
-    if (!matvarda::LaggTillLivsmedel(t_, tabeller_.Fodtab100, omgivning_.Dialogerna, kod, rad, infoga)) return false;
+    const bool tillagd = historik_.GorSteg(t_, Steg::LaggTillLivsmedel, [&] {
+        return matvarda::LaggTillLivsmedel(t_, tabeller_.Fodtab100, omgivning_.Dialogerna, kod, rad, infoga);
+    });
+    if (!tillagd) return false;
     StringGridMaltid->setCurrentCell(t_.Dagbok.AktuellRad - 1, KolumnAntal);
     RaknaOm();
     return true;
@@ -575,7 +581,15 @@ bool TForm1::LaggTillFranTangentbordet() {
 void TForm1::StringGridMaltidKeyPress(int rad, int kolumn, const QString& text) {
     t_.Dagbok.AktuellRad = rad + 1;
     t_.Dagbok.AktuellKolumn = kolumn;
-    if (RedigeraCell(t_, tabeller_.Fodtab100, omgivning_.Dialogerna, kolumn, text)) RaknaOm();
+    const auto redigera = [&] { return RedigeraCell(t_, tabeller_.Fodtab100, omgivning_.Dialogerna, kolumn, text); };
+    // A price goes to the shared food table and is no step.
+    if (kolumn == KolumnPris) {
+        const bool omrakna = redigera();
+        historik_.PrisAndrat(t_);
+        if (omrakna) RaknaOm();
+        return;
+    }
+    Andra(kolumn == KolumnGram ? Steg::AndraGram : Steg::AndraAntal, redigera);
 }
 
 void TForm1::StringGridMaltidHogerklick(const QPoint& punkt) {
@@ -602,8 +616,11 @@ void TForm1::ListBoxViktenClick(int rad) {
     StangEnhetslistan();
     const int gridrad = StringGridMaltid->currentRow();
     if (rad <= 0 || gridrad < 0) return;
-    ValjEnhet(t_.Dagbok, gridrad + 1, ListBoxVikter->item(rad)->text());
-    RaknaOm();
+    const QString enhet = ListBoxVikter->item(rad)->text();
+    Andra(Steg::ValjEnhet, [&] {
+        ValjEnhet(t_.Dagbok, gridrad + 1, enhet);
+        return true;
+    });
     StringGridMaltid->setCurrentCell(gridrad, KolumnAntal);
     StringGridMaltid->setFocus();
 }
@@ -657,18 +674,22 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* handelse) {
 
 void TForm1::ButtonOkaClick() {
     if (t_.Dagbok.AktuellRad < 1) return;
-    Oka(t_);
-    RaknaOm();
+    Andra(Steg::Oka, [this] {
+        Oka(t_);
+        return true;
+    });
 }
 
 void TForm1::ButtonMinskaClick() {
-    if (Minska(t_, omgivning_.Dialogerna)) RaknaOm();
+    Andra(Steg::Minska, [this] { return Minska(t_, omgivning_.Dialogerna); });
 }
 
 void TForm1::ButtonTaBortClick() {
     if (t_.Dagbok.AktuellRad < 1) return;
-    TaBortRad(t_);
-    RaknaOm();
+    Andra(Steg::TaBortRad, [this] {
+        TaBortRad(t_);
+        return true;
+    });
 }
 
 void TForm1::ValjMaltid(int maltid) {
@@ -707,29 +728,70 @@ void TForm1::KopieraMaltid1Click() {
 }
 
 void TForm1::KlistraInMaltid1Click() {
-    matvarda::KlistraInMaltid(t_.Dagbok);
-    RaknaOm();
+    Andra(Steg::KlistraInMaltid, [this] {
+        matvarda::KlistraInMaltid(t_.Dagbok);
+        return true;
+    });
 }
 
 bool TForm1::SparaBerkning1Click() {
     const bool sparad = matvarda::SparaBerakning(t_, omgivning_.Dialogerna);
+    if (sparad) {
+        historik_.Sparad(t_);
+        senaste_.Lagg(t_.Berakningsfil);
+    }
     VisaRubrik();
     return sparad;
 }
 
 void TForm1::Hmtaberkning1Click() {
-    if (matvarda::HamtaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna)) RaknaOm();
+    if (!matvarda::HamtaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna)) return;
+    NyHistorik();
+    RaknaOm();
 }
 
 void TForm1::OppnaBerakning(const QString& fil) {
-    if (matvarda::OppnaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, fil)) RaknaOm();
+    if (!matvarda::OppnaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, fil)) return;
+    NyHistorik();
+    RaknaOm();
+}
+
+void TForm1::OppnaSenaste(const QString& fil) {
+    if (QFileInfo::exists(fil)) {
+        OppnaBerakning(fil);
+        return;
+    }
+    senaste_.TaBort(fil);
+    omgivning_.Dialogerna.Meddelande(QStringLiteral("Beräkningen finns inte längre: ") + fil);
+}
+
+void TForm1::NyHistorik() {
+    historik_.Borja(t_);
+    if (!t_.Berakningsfil.isEmpty()) senaste_.Lagg(t_.Berakningsfil);
+}
+
+void TForm1::Angra1Click() {
+    if (historik_.Angra(t_)) EfterHistorik();
+}
+
+void TForm1::GorOm1Click() {
+    if (historik_.GorOm(t_)) EfterHistorik();
+}
+
+// The window shows the meal the step was made in, with its row current.
+void TForm1::EfterHistorik() {
+    RaknaOm();
+    const TDagbok& d = t_.Dagbok;
+    if (d.AktuellRad >= 1) StringGridMaltid->setCurrentCell(d.AktuellRad - 1, d.AktuellKolumn);
+}
+
+void TForm1::Andra(Steg steg, const std::function<bool()>& andring) {
+    if (historik_.GorSteg(t_, steg, andring)) RaknaOm();
 }
 
 void TForm1::Sparadennamltidsomrecept1Click() { matvarda::SparaRecept(t_, omgivning_.Dialogerna); }
 
-void TForm1::Hmtaettrecept1Click() {
-    if (matvarda::HamtaRecept(t_, omgivning_.Dialogerna)) RaknaOm();
-}
+void TForm1::Hmtaettrecept1Click() { Andra(Steg::HamtaRecept, [this] { return matvarda::HamtaRecept(t_, omgivning_.Dialogerna); }); }
 
 void TForm1::RaderaClick() { matvarda::RaderaBerakningar(t_.Start.Berakningsmapp, omgivning_.Dialogerna); }
 
@@ -740,6 +802,8 @@ void TForm1::NyBerakning1Click() {
     ComboBoxDag->setCurrentIndex(0);
     uppdaterar_ = false;
     t_.Rubrik = t_.Behov.Normtext;
+    t_.Berakningsfil.clear();
+    historik_.Borja(t_);
     // During start-up the windows that show results do not exist yet.
     if (!t_.Start.Uppstart) RaknaOm();
 }

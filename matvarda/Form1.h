@@ -1,8 +1,10 @@
 #pragma once
 
+#include "changes/Historik.h"
 #include "core/Livsmedel.h"
 #include "core/Omgivning.h"
 #include "core/Tillstand.h"
+#include "files/Senaste.h"
 #include "matvarda/Livsmedelsval.h"
 
 #include <QListWidget>
@@ -64,7 +66,7 @@ protected:
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning omgivning);
+    TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning omgivning, THistorik& historik);
     ~TForm1() override;
 
     // The main window's steps of the refresh after every recalculation.
@@ -100,8 +102,14 @@ public:
     void KlistraInMaltid1Click();
     void NyBerakning1Click();
     void Hmtaberkning1Click();
-    // "Hämta beräkning" of a file named on the command line.
+    // "Hämta beräkning" of a file named on the command line or in
+    // "Senaste beräkningar".
     void OppnaBerakning(const QString& fil);
+    // A file of "Senaste beräkningar"; one that is gone leaves the list.
+    void OppnaSenaste(const QString& fil);
+    const QStringList& SenasteBerakningar() const { return senaste_.Filer(); }
+    void Angra1Click();
+    void GorOm1Click();
     // True when the calculation file was written.
     bool SparaBerkning1Click();
     void Hmtaettrecept1Click();
@@ -156,6 +164,12 @@ private:
     void FyllListor(const TLivsmedelslistor& listor);
     void GeListanFokus();
     void RaknaOm();
+    // One change of the calculation as a step of the history, then the
+    // recalculation when the change gave true.
+    void Andra(Steg steg, const std::function<bool()>& andring);
+    // After an open or "Ny beräkning": no steps, the file first in the list.
+    void NyHistorik();
+    void EfterHistorik();
     void FargaMaltidsknappar();
     // Asks to save a modified calculation; false when the user cancels.
     bool SparaFore(const QString& fraga);
@@ -163,6 +177,8 @@ private:
     TTillstand& t_;
     TLivsmedelstabeller& tabeller_;
     TOmgivning omgivning_;
+    THistorik& historik_;
+    TSenaste senaste_;
     // An opened calculation with an activity-based need takes the norm row
     // of the person from here; opened at the first such opening.
     Tabell normer_;

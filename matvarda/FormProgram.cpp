@@ -25,6 +25,8 @@
 #include "print/FormUt.h"
 #include "print/FormUtskriftsval2.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -38,6 +40,52 @@ void Visa(QWidget* fonster) {
     fonster->activateWindow();
 }
 
+// The eight calculations last opened or saved, each with its number as
+// its key and its full path as its tooltip.
+void FyllSenaste(TForm1* f, QMenu* meny) {
+    meny->clear();
+    const QStringList& filer = f->SenasteBerakningar();
+    for (qsizetype i = 0; i < filer.size(); ++i) {
+        const QString fil = filer[i];
+        const QString namn = QFileInfo(fil).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* val = meny->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(namn), f, [f, fil] { f->OppnaSenaste(fil); });
+        val->setToolTip(QDir::toNativeSeparators(fil));
+    }
+    meny->menuAction()->setEnabled(!filer.isEmpty());
+}
+
+// The undo entries name their step; the letter stays when the text changes.
+void VisaStegtext(QAction* atgard, const QString& text, std::optional<Steg> steg) {
+    atgard->setText(steg ? text + QStringLiteral(": ") + Stegnamn(*steg) : text);
+    atgard->setEnabled(steg.has_value());
+}
+
+void VisaHistorik(TProgram& p) {
+    if (p.Angra) VisaStegtext(p.Angra, QStringLiteral("&Ångra"), p.Historik.AttAngra());
+    if (p.GorOm) VisaStegtext(p.GorOm, QStringLiteral("&Gör om"), p.Historik.AttGoraOm());
+    if (p.Kopia) p.Kopia->Andrat();
+}
+
+const QString Prisnotis = QStringLiteral("Ett ändrat pris ångras inte: det skrivs i livsmedelstabellen och gäller "
+                                         "alla beräkningar.");
+
+void SkapaRedigera(TProgram& p, QMenuBar* rad) {
+    TForm1* f = p.Form1.get();
+    QMenu* redigera = rad->addMenu(QStringLiteral("Redigera"));
+    redigera->setToolTipsVisible(true);
+    p.Angra = redigera->addAction(QStringLiteral("&Ångra"), f, &TForm1::Angra1Click);
+    p.Angra->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    p.GorOm = redigera->addAction(QStringLiteral("&Gör om"), f, &TForm1::GorOm1Click);
+    p.GorOm->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Also from the activity window; a text field with the keyboard takes
+    // the keys for its own text first.
+    for (QAction* atgard : {p.Angra, p.GorOm}) {
+        atgard->setShortcutContext(Qt::ApplicationShortcut);
+        atgard->setToolTip(Prisnotis);
+    }
+    VisaHistorik(p);
+}
+
 void SkapaMeny(TProgram& p) {
     TForm1* f = p.Form1.get();
     QMenuBar* rad = f->menuBar();
@@ -45,6 +93,10 @@ void SkapaMeny(TProgram& p) {
     arkiv->addAction(QStringLiteral("Ny beräkning"), f, &TForm1::NyBerakning1Click);
     arkiv->addAction(QStringLiteral("Hämta beräkning"), f, &TForm1::Hmtaberkning1Click);
     arkiv->addAction(QStringLiteral("Spara Beräkning"), f, &TForm1::SparaBerkning1Click);
+    QMenu* senaste = arkiv->addMenu(QStringLiteral("Senaste beräkningar"));
+    senaste->setToolTipsVisible(true);
+    FyllSenaste(f, senaste);
+    QObject::connect(arkiv, &QMenu::aboutToShow, senaste, [f, senaste] { FyllSenaste(f, senaste); });
     arkiv->addSeparator();
     arkiv->addAction(QStringLiteral("Utskrift"), f, [&p] { Visa(p.FormUtskriftsval2); });
     arkiv->addSeparator();
@@ -57,6 +109,7 @@ void SkapaMeny(TProgram& p) {
     arkiv->addAction(QStringLiteral("Inställningar"), f, [&p] { Visa(p.FormInst); });
     arkiv->addAction(QStringLiteral("Radera beräkningar"), f, &TForm1::RaderaClick);
     arkiv->addAction(QStringLiteral("Tipstexter"), f, [&p] { p.FormInfotext->Tipstexter1Click(); });
+    SkapaRedigera(p, rad);
 
     QMenu* vem = rad->addMenu(QStringLiteral("Vem är du?"));
     vem->addAction(QStringLiteral("Standardnormer"), f, [&p] { Visa(p.FormNorm); });
@@ -118,14 +171,20 @@ void TProgram::RaknaOm() {
     Uppdateringar.Uppdatera();
 }
 
-TOmgivning TProgram::Omgivning() { return {Dialogerna, Arbetsmapp, [this] { RaknaOm(); }}; }
+TOmgivning TProgram::Omgivning() {
+    return {Dialogerna, Arbetsmapp, [this] { RaknaOm(); },
+            [this](Steg steg, const std::function<bool()>& andring) {
+                return Historik.GorSteg(*Tillstand, steg, andring);
+            },
+            [this] { Historik.AvslutaSammanslagning(); }};
+}
 
 void SkapaFonstren(TProgram& program) {
     TTillstand& t = *program.Tillstand;
     TUppdateringslista& u = program.Uppdateringar;
 
     InstalleraTillganglighet();
-    program.Form1 = std::make_unique<TForm1>(t, program.Tabeller, program.Omgivning());
+    program.Form1 = std::make_unique<TForm1>(t, program.Tabeller, program.Omgivning(), program.Historik);
     TForm1* f = program.Form1.get();
     u.Fyll(Uppdateringssteg::Maltidsgrid, [f] {
         f->VisaRubrik();
@@ -148,8 +207,7 @@ void SkapaFonstren(TProgram& program) {
     // The preview is created later; the activity printout finds it when
     // the user asks for it.
     program.FormAktiv = new TFormAktiv(
-        t, program.Dialogerna, program.Arbetsmapp, [&program] { program.RaknaOm(); },
-        [&program](const QStringList& rader) { program.FormUt->VisaUtskrift(rader); },
+        t, program.Omgivning(), [&program](const QStringList& rader) { program.FormUt->VisaUtskrift(rader); },
         [&program] { Visa(program.FormAktskapa); }, f);
     u.Fyll(Uppdateringssteg::Aktiviteter, [a = program.FormAktiv] { a->Uppdatera(); });
     program.FormTips = new TFormTips(t.Resultat, t.Dagbok, t.Infotexter, program.Dialogerna, f);
@@ -184,10 +242,48 @@ void SkapaFonstren(TProgram& program) {
     // The norm window named the need; without a recalculation during the
     // start the caption shows it from here.
     f->VisaRubrik();
+    program.Historik.VidAndring = [&program] { VisaHistorik(program); };
+    // The history starts from the need the start chose.
+    program.Historik.Borja(t);
 }
 
-void VisaProgrammet(TProgram& program, const QString& berakning) {
+TStartkopia FragaOmAterstallning(const QString& arbetsmapp, Dialoger& dialoger) {
+    TStartkopia start;
+    start.Kopior = std::make_unique<TOvergivnaKopior>(arbetsmapp);
+    if (start.Kopior->Filer().isEmpty()) return start;
+    const QString fil = start.Kopior->Filer().first();
+    auto kopia = LasAterstallning(fil);
+    if (!kopia) {
+        dialoger.Meddelande(
+            FlyttaTillAterstallning(arbetsmapp, fil)
+                ? QStringLiteral("Återställningskopian kunde inte läsas och har flyttats till mappen Återställning.")
+                : QStringLiteral("Återställningskopian kunde inte läsas: ") + QDir::toNativeSeparators(fil));
+        return start;
+    }
+    const Svar svar = dialoger.FragaJaNej(
+        QStringLiteral("Matvarda avslutades oväntat innan beräkningen sparades. Vill du återställa den?"));
+    if (svar != Svar::Ja) {
+        FlyttaTillAterstallning(arbetsmapp, fil);
+        return start;
+    }
+    start.Kopia = std::move(kopia);
+    start.Fil = fil;
+    return start;
+}
+
+void VisaProgrammet(TProgram& program, const QString& berakning, TStartkopia start) {
     program.Form1->show();
+    program.Kopia = std::make_unique<TAterstallningskopia>(program.Arbetsmapp, *program.Tillstand);
+    if (start.Kopia) {
+        TTillstand& t = *program.Tillstand;
+        Aterstall(t, *start.Kopia);
+        program.Historik.Borja(t);
+        program.RaknaOm();
+        // The week is in the program's own copy before the old one goes.
+        program.Kopia->Skriv();
+        start.Kopior->TaBort(start.Fil);
+        return;
+    }
     if (!berakning.isEmpty()) program.Form1->OppnaBerakning(berakning);
 }
 

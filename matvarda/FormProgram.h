@@ -5,14 +5,19 @@
 // recalculation. Only this shell knows every window; the windows get what
 // they read or write and a way to ask for the recalculation.
 
+#include "changes/Aterstallning.h"
+#include "changes/Historik.h"
 #include "core/Livsmedel.h"
 #include "core/Omgivning.h"
 #include "core/Tillstand.h"
+#include "files/Aterstallningsfil.h"
 #include "matvarda/Uppdatering.h"
 #include "platform/Dialoger.h"
 
 #include <QString>
 #include <memory>
+
+class QAction;
 
 namespace matvarda {
 
@@ -48,6 +53,11 @@ struct TProgram {
     std::unique_ptr<TTillstand> Tillstand = std::make_unique<TTillstand>();
     TLivsmedelstabeller Tabeller;
     TUppdateringslista Uppdateringar;
+    THistorik Historik;
+    // The program's recovery copy, from the moment the window is shown.
+    std::unique_ptr<TAterstallningskopia> Kopia;
+    QAction* Angra = nullptr;
+    QAction* GorOm = nullptr;
 
     // The windows in creation order; a window not created yet is null. The
     // secondary windows are children of the main window, which deletes them.
@@ -76,9 +86,24 @@ struct TProgram {
 // go on.
 void SkapaFonstren(TProgram& program);
 
-// Shows the main window and opens the calculation named on the command line
-// (none when empty) as "Hämta beräkning" does, once every window exists, so
-// that the need set during the start does not replace the opened one.
-void VisaProgrammet(TProgram& program, const QString& berakning);
+// What the start found of a calculation a crash left unsaved.
+struct TStartkopia {
+    std::unique_ptr<TOvergivnaKopior> Kopior;
+    std::unique_ptr<TAterstallning> Kopia;  // the week the user chose to get back
+    QString Fil;                            // and its copy, removed once the program has its own
+};
+
+// Before anything else: a copy that a crashed program left is offered
+// ("Ja" reads it, "Nej" moves it into "Återställning"); with several, the
+// newest, and the others wait for the next start. A copy that cannot be
+// read is moved aside with a message.
+TStartkopia FragaOmAterstallning(const QString& arbetsmapp, Dialoger& dialoger);
+
+// Shows the main window, starts the program's own recovery copy and puts
+// back the week the user chose to get back, or opens the calculation named
+// on the command line (none when empty) as "Hämta beräkning" does; the
+// latter only when no week was put back. Once every window exists, so that
+// the need set during the start does not replace the opened one.
+void VisaProgrammet(TProgram& program, const QString& berakning, TStartkopia start = {});
 
 }  // namespace matvarda

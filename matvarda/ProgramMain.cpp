@@ -86,12 +86,13 @@ int main(int argc, char* argv[]) {
         });
     if (!startad) return 1;
     matvarda::TProgram program(arbetsmapp, dialoger);
+    auto aterstallning = matvarda::FragaOmAterstallning(arbetsmapp, dialoger);
     if (!Startsteg(dialoger, [&] { matvarda::SkapaFonstren(program); })) return 1;
     dialoger.SattForalder(program.Form1.get());
     // An opening that fails as a menu's would ends in the same message, and
     // the program goes on.
     try {
-        matvarda::VisaProgrammet(program, val.Berakning);
+        matvarda::VisaProgrammet(program, val.Berakning, std::move(aterstallning));
     } catch (...) {
         dialoger.Meddelande(matvarda::Felmeddelande(std::current_exception()));
     }

@@ -70,15 +70,14 @@ void SattText(Falt* falt, const QString& text) {
 
 }  // namespace
 
-TFormAktiv::TFormAktiv(TTillstand& t, Dialoger& dialoger, const QString& arbetsmapp, std::function<void()> raknaOm,
-                       std::function<void(const QStringList&)> visaUtskrift,
+TFormAktiv::TFormAktiv(TTillstand& t, TOmgivning omgivning, std::function<void(const QStringList&)> visaUtskrift,
                        std::function<void()> visaAktivitetstabell, QWidget* foralder)
     : QWidget(foralder, Qt::Window),
       t_(t),
       lista_(t.Aktiviteter),
-      dialoger_(dialoger),
-      normer_(arbetsmapp, QStringLiteral("normer")),
-      raknaOm_(std::move(raknaOm)),
+      omgivning_(std::move(omgivning)),
+      dialoger_(omgivning_.Dialogerna),
+      normer_(omgivning_.Arbetsmapp, QStringLiteral("normer")),
       visaUtskrift_(std::move(visaUtskrift)),
       visaAktivitetstabell_(std::move(visaAktivitetstabell)),
       valbara_(Valbaraaktiviteter(t.Aktivitetskatalog)) {
@@ -139,12 +138,12 @@ QWidget* TFormAktiv::SkapaPerson() {
     auto* rad = new QHBoxLayout(person);
     rad->addWidget(new QLabel(QStringLiteral("Ålder"), person));
     EditAge = Falt(QStringLiteral("Ålder"), person, false);
-    alder_ = {EditAge, Inmatningsfalt::Alder, &lista_.Alder};
+    alder_ = {EditAge, Inmatningsfalt::Alder, Steg::AndraAlder, &lista_.Alder};
     KopplaTalfalt(alder_);
     rad->addWidget(EditAge);
     rad->addWidget(new QLabel(QStringLiteral("vikt"), person));
     Editkg = Falt(QStringLiteral("vikt"), person, false);
-    vikt_ = {Editkg, Inmatningsfalt::Vikt, &lista_.Vikt};
+    vikt_ = {Editkg, Inmatningsfalt::Vikt, Steg::AndraVikt, &lista_.Vikt};
     KopplaTalfalt(vikt_);
     rad->addWidget(Editkg);
 
@@ -255,14 +254,22 @@ QWidget* TFormAktiv::SkapaMinutknappar() {
     return knappar;
 }
 
-void TFormAktiv::Andra() {
-    t_.Dagbok.Andrad = true;
-    Berakna();
+void TFormAktiv::Andra(Steg steg, const std::function<bool()>& andring) {
+    const bool andrat = omgivning_.Andra(steg, [&] {
+        if (!andring()) return false;
+        t_.Dagbok.Andrad = true;
+        BeraknaAktiviteter(t_, normer_);
+        return true;
+    });
+    if (!andrat) return;
+    omgivning_.RaknaOm();
+    VisaEnergidiagram();
+    Visa();
 }
 
 void TFormAktiv::Berakna() {
     BeraknaAktiviteter(t_, normer_);
-    raknaOm_();
+    omgivning_.RaknaOm();
     VisaEnergidiagram();
     Visa();
 }
@@ -334,24 +341,28 @@ void TFormAktiv::KopplaTalfalt(TTalfalt& falt) {
 // half-typed text waits for the field to be left.
 void TFormAktiv::Skrivet(TTalfalt& falt, const QString& text) {
     if (!LasInmatning(falt.Slag, text).Varde) return;
-    *falt.Varde = text;
-    Andra();
+    Andra(falt.Steget, [&] {
+        *falt.Varde = text;
+        return true;
+    });
 }
 
 // Left with a text it refuses, the field goes back to the value it had
 // when it was last left, and only then says why: the focus the message
-// takes finds nothing more to refuse.
+// takes finds nothing more to refuse. The typing, undone so, leaves no step.
 void TFormAktiv::Lamnat(TTalfalt& falt) {
     const TInmatning tal = LasInmatning(falt.Slag, falt.Falt->text());
     if (!tal.Varde) {
-        if (falt.Lamnat != *falt.Varde) {
-            *falt.Varde = falt.Lamnat;
-            Berakna();
-        }
+        if (falt.Lamnat != *falt.Varde)
+            Andra(falt.Steget, [&] {
+                *falt.Varde = falt.Lamnat;
+                return true;
+            });
         SattText(falt.Falt, *falt.Varde);
         dialoger_.Meddelande(tal.Meddelande);
     }
     falt.Lamnat = *falt.Varde;
+    omgivning_.Avsluta();
 }
 
 // A value that comes from elsewhere (an opened calculation) is where a
@@ -363,8 +374,10 @@ void TFormAktiv::VisaTalfalt(TTalfalt& falt) {
 }
 
 void TFormAktiv::RadioGroupSexClick(int kon) {
-    lista_.Kon = kon;
-    Andra();
+    Andra(Steg::AndraKon, [&] {
+        lista_.Kon = kon;
+        return true;
+    });
 }
 
 void TFormAktiv::RadioGroupKcalClick(int enhet) {
@@ -375,34 +388,36 @@ void TFormAktiv::RadioGroupKcalClick(int enhet) {
 void TFormAktiv::LaggTillAktivitetClick() {
     const int vald = ListBoxAktiv->currentRow();
     if (vald < 0 || vald >= static_cast<int>(valbara_.size())) return;
-    const auto rad = LaggTillAktivitet(lista_, valbara_[vald]);
-    if (!rad) {
-        dialoger_.Meddelande(QStringLiteral("Tabellen är full: alla %1 rader används.\n"
-                                            "Ta bort en rad innan du lägger till en ny aktivitet.")
-                                 .arg(AntalAktivitetsrader));
-        return;
-    }
-    aktuellRad_ = *rad;
-    Andra();
+    Andra(Steg::LaggTillAktivitet, [&] {
+        const auto rad = LaggTillAktivitet(lista_, valbara_[vald]);
+        if (!rad) {
+            dialoger_.Meddelande(QStringLiteral("Tabellen är full: alla %1 rader används.\n"
+                                                "Ta bort en rad innan du lägger till en ny aktivitet.")
+                                     .arg(AntalAktivitetsrader));
+            return false;
+        }
+        aktuellRad_ = *rad;
+        return true;
+    });
 }
 
 void TFormAktiv::AndraMinuterClick(int minuter) {
-    if (AndraMinuter(lista_, aktuellRad_, minuter)) Andra();
+    Andra(Steg::AndraMinuter, [&] { return AndraMinuter(lista_, aktuellRad_, minuter); });
 }
 
 void TFormAktiv::TaBortRadClick() {
-    if (TaBortAktivitetsrad(lista_, aktuellRad_)) Andra();
+    Andra(Steg::TaBortAktivitet, [&] { return TaBortAktivitetsrad(lista_, aktuellRad_); });
 }
 
 void TFormAktiv::HamtaAktivitetslistaClick() {
     const auto fil = dialoger_.OppnaFil(QStringLiteral("Hämta aktivitetslista"), t_.Start.Berakningsmapp,
                                         QStringLiteral("Aktiviteter|*.akt"));
     if (!fil) return;
-    if (!LasAktivitetslista(*fil, lista_)) {
+    Andra(Steg::HamtaAktivitetslista, [&] {
+        if (LasAktivitetslista(*fil, lista_)) return true;
         dialoger_.Meddelande(KanEjOppnaAktivitetslistan);
-        return;
-    }
-    Andra();
+        return false;
+    });
 }
 
 void TFormAktiv::SparaAktivitetslistaClick() {

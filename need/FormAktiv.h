@@ -4,6 +4,7 @@
 // activities give the energy need, which becomes the need in use.
 
 #include "core/Inmatning.h"
+#include "core/Omgivning.h"
 #include "core/Tillstand.h"
 #include "platform/Dialoger.h"
 #include "platform/Tabell.h"
@@ -30,12 +31,10 @@ class TFormAktiv : public QWidget {
     Q_OBJECT
 public:
     // Builds the picking list from t.Aktivitetskatalog, so the catalogue
-    // editor has loaded it first. `raknaOm` recalculates and refreshes;
-    // `visaUtskrift` puts the lines in the preview window; `visaAktivitetstabell`
-    // shows the catalogue editor.
-    TFormAktiv(TTillstand& t, Dialoger& dialoger, const QString& arbetsmapp, std::function<void()> raknaOm,
-               std::function<void(const QStringList&)> visaUtskrift, std::function<void()> visaAktivitetstabell,
-               QWidget* foralder);
+    // editor has loaded it first. `visaUtskrift` puts the lines in the
+    // preview window; `visaAktivitetstabell` shows the catalogue editor.
+    TFormAktiv(TTillstand& t, TOmgivning omgivning, std::function<void(const QStringList&)> visaUtskrift,
+               std::function<void()> visaAktivitetstabell, QWidget* foralder);
 
     // The refresh after every recalculation: the person and the list the
     // state holds (an opened calculation brings its own), and the current
@@ -94,13 +93,15 @@ private:
     // BeraknaAktiviteter, the recalculation and the refresh of this window.
     void Berakna();
     // The same after a change of the person or the list, which a save
-    // writes: the calculation is changed. The energy unit is only shown.
-    void Andra();
-    // Age and weight: the field, its rule, the text of the list it sets, and
-    // that text as it was when the field was last left.
+    // writes: the calculation is changed, one step that can be undone. The
+    // energy unit is only shown. `andring` gives false when it did nothing.
+    void Andra(Steg steg, const std::function<bool()>& andring);
+    // Age and weight: the field, its rule and step, the text of the list it
+    // sets, and that text as it was when the field was last left.
     struct TTalfalt {
         QLineEdit* Falt = nullptr;
         Inmatningsfalt Slag{};
+        Steg Steget{};
         QString* Varde = nullptr;
         QString Lamnat;
     };
@@ -113,9 +114,9 @@ private:
 
     TTillstand& t_;
     TAktivitetslista& lista_;
+    TOmgivning omgivning_;
     Dialoger& dialoger_;
     Tabell normer_;
-    std::function<void()> raknaOm_;
     std::function<void(const QStringList&)> visaUtskrift_;
     std::function<void()> visaAktivitetstabell_;
     std::vector<TAktivitetspost> valbara_;

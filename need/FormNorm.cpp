@@ -165,7 +165,11 @@ void TFormNorm::OrdnaKolumner() {
 void TFormNorm::DBISAMDBGridNormCellClick(const QModelIndex& index) {
     if (!DBISAMTableNorm || !index.isValid()) return;
     DBISAMDBGridNorm->setCurrentIndex(index);
-    ValjNorm(LasNormrad(DBISAMTableNorm->record(index.row())), t_);
+    const TNormrad norm = LasNormrad(DBISAMTableNorm->record(index.row()));
+    omgivning_.Andra(Steg::ValjNorm, [&] {
+        ValjNorm(norm, t_);
+        return true;
+    });
     omgivning_.RaknaOm();
 }
 

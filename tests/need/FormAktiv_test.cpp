@@ -85,12 +85,11 @@ protected:
     QStringList utskrift;
     int visadeTabeller = 0;
     TFormAktiv form{t,
-                    dialoger,
-                    mapp.path(),
-                    [this] {
-                        RaknaOm(t);
-                        ++omrakningar;
-                    },
+                    TOmgivning{dialoger, mapp.path(),
+                               [this] {
+                                   RaknaOm(t);
+                                   ++omrakningar;
+                               }},
                     [this](const QStringList& rader) { utskrift = rader; },
                     [this] { ++visadeTabeller; },
                     nullptr};
@@ -266,8 +265,8 @@ TEST_F(FormAktivTest, AktivitetslistanSparasOchHamtasGenomMenyn) {
 
 TEST_F(FormAktivTest, UtskriftFyllerForhandsvisningen) {
     TFormUt formUt(dialoger, nullptr);
-    TFormAktiv utskrivande(t, dialoger, mapp.path(), [] {}, [&](const QStringList& r) { formUt.VisaUtskrift(r); },
-                           [] {}, nullptr);
+    TFormAktiv utskrivande(t, TOmgivning{dialoger, mapp.path(), [] {}},
+                           [&](const QStringList& r) { formUt.VisaUtskrift(r); }, [] {}, nullptr);
     t.Aktiviteter.Rader[1] = {"Promenad", "1,5", "60", "0.49", "29"};
     dialoger.SvaraText(std::nullopt);
     utskrivande.UtskriftClick();

@@ -1,6 +1,7 @@
 #include "stod/Annanprocess.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -16,6 +17,28 @@ bool UtforJobbetIBarnprocessen(const char* variabel, const std::function<QString
     const QString fel = jobb(varde);
     if (!fel.isEmpty()) fprintf(stderr, "%s\n", qPrintable(fel));
     std::exit(fel.isEmpty() ? 0 : 1);
+}
+
+namespace {
+
+QHash<QString, std::function<int()>>& Barnjobb() {
+    static QHash<QString, std::function<int()>> jobb;
+    return jobb;
+}
+
+}  // namespace
+
+bool RegistreraBarnjobb(const char* namn, std::function<int()> jobb) {
+    Barnjobb().insert(QString::fromLatin1(namn), std::move(jobb));
+    return true;
+}
+
+std::optional<int> KorBarnjobb() {
+    const QString namn = qEnvironmentVariable("MATVARDA_TEST_BARNJOBB");
+    if (namn.isEmpty()) return std::nullopt;
+    const auto jobb = Barnjobb().constFind(namn);
+    if (jobb == Barnjobb().cend()) return 2;
+    return (*jobb)();
 }
 
 QString KorIAnnanProcess(const char* variabel, const QString& varde) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace matvarda::test {
 
@@ -17,6 +18,13 @@ bool UtforJobbetIBarnprocessen(const char* variabel, const std::function<QString
 // Starts this binary again with `variabel` set to `varde` and waits for it;
 // the child's error, empty on success.
 QString KorIAnnanProcess(const char* variabel, const QString& varde);
+
+// A job of the window-test binary that runs, once the application exists,
+// instead of the tests when the binary is started with
+// MATVARDA_TEST_BARNJOBB set to its name. For a file's static initializer.
+bool RegistreraBarnjobb(const char* namn, std::function<int()> jobb);
+// In main: the exit code of the job the environment names, if any.
+std::optional<int> KorBarnjobb();
 
 // Runs one writing statement through a connection of its own that does not
 // wait for a lock, as a user's SQLite tool does; the error, empty on
