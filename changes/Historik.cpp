@@ -48,13 +48,15 @@ bool THistorik::GorSteg(TTillstand& t, Steg steg, const std::function<bool()>& a
     // step (the kJ choice does): that is where this step starts from.
     senastLage_ = Lage(t);
     const TMarkor fore = Markor(t.Dagbok);
+    const bool andrad = t.Dagbok.Andrad;
     if (!andring()) return false;
-    Registrera(t, steg, fore);
+    // A change that changed nothing leaves the calculation as it was.
+    if (!Registrera(t, steg, fore)) t.Dagbok.Andrad = andrad;
     Meddela();
     return true;
 }
 
-void THistorik::Registrera(TTillstand& t, Steg steg, const TMarkor& fore) {
+bool THistorik::Registrera(TTillstand& t, Steg steg, const TMarkor& fore) {
     TStegpost post{steg, {}, {}, {}, senastLage_, Lage(t)};
     post.ForeLage.Markor = fore;
     for (int i = 0; i < AntalDagar * AntalMaltider; ++i) {
@@ -67,10 +69,7 @@ void THistorik::Registrera(TTillstand& t, Steg steg, const TMarkor& fore) {
         forut = nu;
     }
     senastLage_ = post.EfterLage;
-    if (post.Maltider.empty() && SammaInnehall(post.ForeLage, post.EfterLage)) {
-        SattAndrad(t);
-        return;
-    }
+    if (post.Maltider.empty() && SammaInnehall(post.ForeLage, post.EfterLage)) return false;
     const bool slasIhop = sammanslagning_ && index_ > 0 && index_ == Antal() && ren_ != index_ &&
                           steg_.back().Typ == steg;
     if (slasIhop)
@@ -79,6 +78,7 @@ void THistorik::Registrera(TTillstand& t, Steg steg, const TMarkor& fore) {
         Lagg(std::move(post));
     sammanslagning_ = matvarda::SlasIhop(steg);
     SattAndrad(t);
+    return true;
 }
 
 // The keystrokes of one field: the step keeps its first "before" and

@@ -78,7 +78,8 @@ private:
     static TLage Lage(const TTillstand& t);
     static bool SammaInnehall(const TLage& a, const TLage& b);
     static bool Tomt(const TStegpost& post);
-    void Registrera(TTillstand& t, Steg steg, const TMarkor& fore);
+    // False when the calculation did not change.
+    bool Registrera(TTillstand& t, Steg steg, const TMarkor& fore);
     void SlaIhop(TStegpost&& post);
     void Lagg(TStegpost&& post);
     void Aterstall(TTillstand& t, const TStegpost& post, bool fore);
