@@ -50,6 +50,22 @@ void Angra_FullDiary(benchmark::State& state) {
 }
 BENCHMARK(Angra_FullDiary)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// What a change pays for being a step: the history finds the meal it
+// changed in a full week and keeps it.
+void GorSteg_FullDiary(benchmark::State& state) {
+    TFullVecka vecka;
+    TTillstand& t = *vecka.t;
+    THistorik historik;
+    historik.Borja(t);
+    t.Dagbok.AktuellRad = 1;
+    for (auto _ : state)
+        historik.GorSteg(t, Steg::Oka, [&] {
+            Oka(t);
+            return true;
+        });
+}
+BENCHMARK(GorSteg_FullDiary)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
 // The recovery copy of a full week written through the file writer.
 void Aterstallningskopia_FullDiary(benchmark::State& state) {
     TFullVecka vecka;

@@ -84,7 +84,8 @@ void MainWindowRefresh_AddFood(benchmark::State& state) {
     SkapaFonstren(program);
     TForm1& form = *program.Form1;
     form.resize(837, 600);
-    form.show();
+    // Shown as the program shows it, with its recovery copy kept.
+    VisaProgrammet(program, {});
     bench::FyllDagboken(*program.Tillstand, program.Tabeller.Fodtab100);
     program.RaknaOm();
     form.VisaUtokadGrupp(QString());

@@ -1,5 +1,6 @@
 #include "changes/Historik.h"
 
+#include <cstring>
 #include <utility>
 
 namespace matvarda {
@@ -10,6 +11,10 @@ TMarkor Markor(const TDagbok& dagbok) {
 }
 
 TMaltid& Maltid(TBerakning& berakning, int i) { return berakning[i / AntalMaltider][i % AntalMaltider]; }
+
+// A meal the step did not touch still shares every text with the copy, so
+// its bytes are the copy's; only where they differ are the fields compared.
+bool SammaMaltid(const TMaltid& a, const TMaltid& b) { return std::memcmp(&a, &b, sizeof a) == 0 || a == b; }
 
 }  // namespace
 
@@ -62,7 +67,7 @@ bool THistorik::Registrera(TTillstand& t, Steg steg, const TMarkor& fore) {
     for (int i = 0; i < AntalDagar * AntalMaltider; ++i) {
         const TMaltid& nu = Maltid(t.Dagbok.Berakning, i);
         TMaltid& forut = Maltid(senast_, i);
-        if (nu == forut) continue;
+        if (SammaMaltid(nu, forut)) continue;
         post.Maltider.push_back(i);
         post.Fore.push_back(forut);
         post.Efter.push_back(nu);

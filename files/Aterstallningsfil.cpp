@@ -153,15 +153,16 @@ QByteArray Kropp(const TTillstand& t) {
 
 }  // namespace
 
-QByteArray Aterstallningsinnehall(const TTillstand& t) {
-    const QByteArray kropp = Kropp(t);
+QByteArray Aterstallningsinnehall(const TTillstand& t) { return MedHuvud(Kropp(t)); }
+
+QByteArray MedHuvud(QByteArrayView kropp) {
     TSkrivare s(Huvudlangd + kropp.size());
     s.Data() += Markering.toByteArray();
     s.Heltal(Version);
     s.Heltal(static_cast<qint32>(kropp.size()));
     const quint16 summa = qToLittleEndian(qChecksum(kropp));
     s.Data().append(reinterpret_cast<const char*>(&summa), sizeof summa);
-    s.Data() += kropp;
+    s.Data().append(kropp);
     return std::move(s.Data());
 }
 

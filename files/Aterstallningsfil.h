@@ -25,6 +25,8 @@ struct TAterstallning {
 };
 
 QByteArray Aterstallningsinnehall(const TTillstand& t);
+// The mark, the version and the body's length and checksum before the body.
+QByteArray MedHuvud(QByteArrayView kropp);
 // Null for a copy that is damaged, cut short or of another version.
 std::unique_ptr<TAterstallning> LasAterstallningsinnehall(QByteArrayView innehall);
 
