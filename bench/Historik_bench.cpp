@@ -16,12 +16,14 @@ struct TFullVecka {
     bench::TLevereradMapp mapp;
     std::unique_ptr<TTillstand> t = std::make_unique<TTillstand>();
     TLivsmedelstabeller tabeller;
+    THistorik historik;
 
     TFullVecka() {
         OppnaLivsmedelstabeller(mapp.Sokvag(), tabeller, t->Livsmedel);
         bench::FyllDagboken(*t, tabeller.Fodtab100);
         for (int n = 15; n <= 65; ++n) t->Urval.Valda[n] = true;
         t->Dagbok.Andrad = false;
+        historik.Borja(*t);
     }
 };
 
@@ -30,8 +32,7 @@ struct TFullVecka {
 void Angra_FullDiary(benchmark::State& state) {
     TFullVecka vecka;
     TTillstand& t = *vecka.t;
-    THistorik historik;
-    historik.Borja(t);
+    THistorik& historik = vecka.historik;
     t.Dagbok.AktuellDag = 6;
     t.Dagbok.AktuellMaltid = 3;
     t.Dagbok.AktuellRad = 15;
@@ -55,8 +56,7 @@ BENCHMARK(Angra_FullDiary)->Unit(benchmark::kMillisecond)->Repetitions(10)->Repo
 void GorSteg_FullDiary(benchmark::State& state) {
     TFullVecka vecka;
     TTillstand& t = *vecka.t;
-    THistorik historik;
-    historik.Borja(t);
+    THistorik& historik = vecka.historik;
     t.Dagbok.AktuellRad = 1;
     for (auto _ : state)
         historik.GorSteg(t, Steg::Oka, [&] {

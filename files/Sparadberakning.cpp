@@ -141,15 +141,17 @@ bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, 
     return true;
 }
 
-bool HamtaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger) {
+bool HamtaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger,
+                    const std::function<bool()>& spara) {
     const auto fil =
         dialoger.OppnaFil(QStringLiteral("Öppna beräkning"), t.Start.Berakningsmapp, QStringLiteral("matvarda|*.dbok"));
-    return fil && OppnaBerakning(t, tabeller, normer, dialoger, *fil);
+    return fil && OppnaBerakning(t, tabeller, normer, dialoger, *fil, spara);
 }
 
 bool OppnaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger,
-                    const QString& fil) {
-    if (!NyBerakning(t.Dagbok, dialoger, [&] { return SparaBerakning(t, dialoger); })) return false;
+                    const QString& fil, const std::function<bool()>& spara) {
+    const auto sparaForst = [&] { return spara ? spara() : SparaBerakning(t, dialoger); };
+    if (!NyBerakning(t.Dagbok, dialoger, sparaForst)) return false;
     t.Rubrik = t.Behov.Normtext;
     t.Berakningsfil.clear();
     LasBerakning(t, tabeller, normer, dialoger, fil);

@@ -8,6 +8,7 @@
 #include "platform/Dialoger.h"
 
 #include <QString>
+#include <functional>
 
 namespace matvarda {
 
@@ -24,13 +25,15 @@ bool SkrivBerakning(TTillstand& t, Dialoger& dialoger, const QString& namn, cons
 
 // "Hämta beräkning": the open dialog, the reset (asking to save a modified
 // calculation), then the reading. True when the diary was reset: the caller
-// recalculates and refreshes.
-bool HamtaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger);
+// recalculates and refreshes. A Yes to the save question runs `spara`, or
+// "Spara Beräkning" when it is empty.
+bool HamtaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger,
+                    const std::function<bool()>& spara = {});
 
 // The opening of "Hämta beräkning" without its dialog, for a calculation
 // named on the command line: the reset, then the reading.
 bool OppnaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger,
-                    const QString& fil);
+                    const QString& fil, const std::function<bool()>& spara = {});
 
 // Reads the companions and the calculation file into the reset diary and
 // sets the caption; an activity-based need is computed again from the

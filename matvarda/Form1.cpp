@@ -745,13 +745,16 @@ bool TForm1::SparaBerkning1Click() {
 }
 
 void TForm1::Hmtaberkning1Click() {
-    if (!matvarda::HamtaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna)) return;
+    if (!matvarda::HamtaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, [this] { return SparaBerkning1Click(); }))
+        return;
     NyHistorik();
     RaknaOm();
 }
 
 void TForm1::OppnaBerakning(const QString& fil) {
-    if (!matvarda::OppnaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, fil)) return;
+    if (!matvarda::OppnaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, fil,
+                                  [this] { return SparaBerkning1Click(); }))
+        return;
     NyHistorik();
     RaknaOm();
 }

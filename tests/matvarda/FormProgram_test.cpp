@@ -71,7 +71,7 @@ TEST_F(FormProgramTest, HjalpmenynSistMedHandbokOchOm) {
     QStringList avsnitt;
     for (int i = 0; i < handbok->ListBoxAvsnitt->count(); ++i) avsnitt << handbok->ListBoxAvsnitt->item(i)->text();
     EXPECT_EQ(avsnitt, QStringList({"Handbok för Matvarda", "Kom igång", "Hitta livsmedel", "Veckan och dess måltider", "Behovet",
-                                    "Spara och recept", "Analyser", "Rapporter", "Livsmedelstabellen och priserna",
+                                    "Spara och recept", "Ångra och återställning", "Analyser", "Rapporter", "Livsmedelstabellen och priserna",
                                     "Var filerna finns", "Tangentbordet"}));
     // The last section scrolls the text away from its top, the title back.
     handbok->resize(600, 300);
