@@ -19,8 +19,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -745,8 +745,8 @@ bool TForm1::SparaBerkning1Click() {
 }
 
 void TForm1::Hmtaberkning1Click() {
-    if (!matvarda::HamtaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, [this] { return SparaBerkning1Click(); }))
-        return;
+    const auto spara = [this] { return SparaBerkning1Click(); };
+    if (!matvarda::HamtaBerakning(t_, tabeller_, normer_, omgivning_.Dialogerna, spara)) return;
     NyHistorik();
     RaknaOm();
 }
@@ -794,7 +794,9 @@ void TForm1::Andra(Steg steg, const std::function<bool()>& andring) {
 
 void TForm1::Sparadennamltidsomrecept1Click() { matvarda::SparaRecept(t_, omgivning_.Dialogerna); }
 
-void TForm1::Hmtaettrecept1Click() { Andra(Steg::HamtaRecept, [this] { return matvarda::HamtaRecept(t_, omgivning_.Dialogerna); }); }
+void TForm1::Hmtaettrecept1Click() {
+    Andra(Steg::HamtaRecept, [this] { return matvarda::HamtaRecept(t_, omgivning_.Dialogerna); });
+}
 
 void TForm1::RaderaClick() { matvarda::RaderaBerakningar(t_.Start.Berakningsmapp, omgivning_.Dialogerna); }
 

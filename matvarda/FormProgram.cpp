@@ -48,7 +48,8 @@ void FyllSenaste(TForm1* f, QMenu* meny) {
     for (qsizetype i = 0; i < filer.size(); ++i) {
         const QString fil = filer[i];
         const QString namn = QFileInfo(fil).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* val = meny->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(namn), f, [f, fil] { f->OppnaSenaste(fil); });
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(namn);
+        QAction* val = meny->addAction(text, f, [f, fil] { f->OppnaSenaste(fil); });
         val->setToolTip(QDir::toNativeSeparators(fil));
     }
     meny->menuAction()->setEnabled(!filer.isEmpty());

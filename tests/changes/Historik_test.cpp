@@ -176,7 +176,8 @@ TEST_F(HistorikTest, VarjeSlagsAndringAngrasOchGorsOmExakt) {
              l.Kon = Man;
              return true;
          }},
-        {Steg::LaggTillAktivitet, [](TAktivitetslista& l) { return LaggTillAktivitet(l, {"Promenad", "1,5"}).has_value(); }},
+        {Steg::LaggTillAktivitet,
+         [](TAktivitetslista& l) { return LaggTillAktivitet(l, {"Promenad", "1,5"}).has_value(); }},
         {Steg::AndraMinuter, [](TAktivitetslista& l) { return AndraMinuter(l, 1, 30); }},
         {Steg::TaBortAktivitet, [](TAktivitetslista& l) { return TaBortAktivitetsrad(l, 1); }},
         {Steg::HamtaAktivitetslista, [&](TAktivitetslista& l) { return LasAktivitetslista(aktfil, l); }},

@@ -74,7 +74,12 @@ TEST(FormAterstallning, KopianEfterSigkillAterstallsVidNastaStart) {
     miljo.insert(QStringLiteral("MATVARDA_TEST_MAPP"), mapp.Sokvag());
     barn.setProcessEnvironment(miljo);
     barn.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return barn.readAllStandardOutput().contains("skriven") || barn.state() == QProcess::NotRunning; }, 30000));
+    QByteArray utskrift;
+    const auto skriven = [&] {
+        utskrift += barn.readAllStandardOutput();
+        return utskrift.contains("skriven") || barn.state() == QProcess::NotRunning;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(skriven, 30000));
     ASSERT_EQ(barn.state(), QProcess::Running) << barn.readAllStandardError().toStdString();
     ::kill(static_cast<pid_t>(barn.processId()), SIGKILL);
     ASSERT_TRUE(barn.waitForFinished(10000));
