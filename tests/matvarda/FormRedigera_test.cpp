@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,7 +121,8 @@ TEST_F(FormRedigeraTest, CellensEditorAngrarSinEgenText) {
     EXPECT_FALSE(program.Historik.AttGoraOm());
 }
 
-// The keystrokes in the age field are one step, undone from the main window.
+// The keystrokes in the age field are one step; the keys undo it from the
+// activity window too, once the field is left.
 TEST_F(FormRedigeraTest, AlderSomSkrivsArEttSteg) {
     TFormAktiv* aktiv = program.FormAktiv;
     aktiv->show();
@@ -132,7 +134,8 @@ TEST_F(FormRedigeraTest, AlderSomSkrivsArEttSteg) {
     EXPECT_EQ(program.Historik.Antal(), 1);
     EXPECT_EQ(Text(Meny("Redigera")->actions()[0]), "Ångra: Ändra ålder");
     EXPECT_TRUE(t.Dagbok.Andrad);
-    form->Angra1Click();
+    aktiv->ButtonOK->setFocus();
+    Tangent(aktiv->ButtonOK, Qt::Key_Z);
     EXPECT_EQ(t.Aktiviteter.Alder, "15");
     EXPECT_EQ(aktiv->EditAge->text(), "15");
     EXPECT_FALSE(t.Dagbok.Andrad);
