@@ -24,7 +24,6 @@ struct TMarkor {
     int Kolumn = 0;
 };
 
-
 class THistorik {
 public:
     // The oldest step goes when a new one would pass this.

@@ -15,8 +15,14 @@ constexpr qsizetype Huvudlangd = Markering.size() + 4 + 4 + 2;  // mark, version
 class TSkrivare {
 public:
     explicit TSkrivare(qsizetype storlek) { data_.reserve(storlek); }
-    void Heltal(qint32 varde) { Lagg(qToLittleEndian(varde)); }
-    void Tal(float varde) { Lagg(qToLittleEndian(varde)); }
+    // A number, little-endian.
+    template <class T>
+    void Varde(T varde) {
+        const T le = qToLittleEndian(varde);
+        data_.append(reinterpret_cast<const char*>(&le), sizeof le);
+    }
+    void Heltal(qint32 varde) { Varde(varde); }
+    void Tal(float varde) { Varde(varde); }
     void Text(const QString& text) {
         const QByteArray utf8 = text.toUtf8();
         Heltal(static_cast<qint32>(utf8.size()));
@@ -25,10 +31,6 @@ public:
     QByteArray& Data() { return data_; }
 
 private:
-    template <class T>
-    void Lagg(T varde) {
-        data_.append(reinterpret_cast<const char*>(&varde), sizeof varde);
-    }
     QByteArray data_;
 };
 
@@ -38,16 +40,16 @@ public:
     explicit TLasare(QByteArrayView data) : data_(data) {}
     bool Ok() const { return ok_; }
     bool Slut() const { return plats_ == data_.size(); }
-    qint32 Heltal() {
-        if (!Finns(4)) return 0;
-        const auto varde = qFromLittleEndian<qint32>(data_.data() + plats_);
-        plats_ += 4;
+    template <class T>
+    T Varde() {
+        if (!Finns(sizeof(T))) return 0;
+        const auto varde = qFromLittleEndian<T>(data_.data() + plats_);
+        plats_ += sizeof(T);
         return varde;
     }
+    qint32 Heltal() { return Varde<qint32>(); }
     float Tal() {
-        if (!Finns(4)) return 0;
-        const auto varde = qFromLittleEndian<float>(data_.data() + plats_);
-        plats_ += 4;
+        const float varde = Varde<float>();
         if (!std::isfinite(varde)) ok_ = false;
         return varde;
     }
@@ -160,20 +162,20 @@ QByteArray MedHuvud(QByteArrayView kropp) {
     s.Data() += Markering.toByteArray();
     s.Heltal(Version);
     s.Heltal(static_cast<qint32>(kropp.size()));
-    const quint16 summa = qToLittleEndian(qChecksum(kropp));
-    s.Data().append(reinterpret_cast<const char*>(&summa), sizeof summa);
+    s.Varde(qChecksum(kropp));
     s.Data().append(kropp);
     return std::move(s.Data());
 }
 
 std::unique_ptr<TAterstallning> LasAterstallningsinnehall(QByteArrayView innehall) {
     if (innehall.size() < Huvudlangd || !innehall.startsWith(Markering)) return nullptr;
-    TLasare huvud(innehall.sliced(Markering.size(), 8));
+    TLasare huvud(innehall.sliced(Markering.size(), Huvudlangd - Markering.size()));
     const qint32 version = huvud.Heltal();
     const qint32 langd = huvud.Heltal();
+    const quint16 summa = huvud.Varde<quint16>();
     if (version != static_cast<qint32>(Version) || langd != innehall.size() - Huvudlangd) return nullptr;
     const QByteArrayView kropp = innehall.sliced(Huvudlangd);
-    if (qFromLittleEndian<quint16>(innehall.data() + Huvudlangd - 2) != qChecksum(kropp)) return nullptr;
+    if (summa != qChecksum(kropp)) return nullptr;
 
     auto kopia = std::make_unique<TAterstallning>();
     TLasare l(kropp);

@@ -76,7 +76,6 @@ TFormAktiv::TFormAktiv(TTillstand& t, TOmgivning omgivning, std::function<void(c
       t_(t),
       lista_(t.Aktiviteter),
       omgivning_(std::move(omgivning)),
-      dialoger_(omgivning_.Dialogerna),
       normer_(omgivning_.Arbetsmapp, QStringLiteral("normer")),
       visaUtskrift_(std::move(visaUtskrift)),
       visaAktivitetstabell_(std::move(visaAktivitetstabell)),
@@ -261,14 +260,15 @@ void TFormAktiv::Andra(Steg steg, const std::function<bool()>& andring) {
         BeraknaAktiviteter(t_, normer_);
         return true;
     });
-    if (!andrat) return;
-    omgivning_.RaknaOm();
-    VisaEnergidiagram();
-    Visa();
+    if (andrat) VisaBeraknat();
 }
 
 void TFormAktiv::Berakna() {
     BeraknaAktiviteter(t_, normer_);
+    VisaBeraknat();
+}
+
+void TFormAktiv::VisaBeraknat() {
     omgivning_.RaknaOm();
     VisaEnergidiagram();
     Visa();
@@ -359,7 +359,7 @@ void TFormAktiv::Lamnat(TTalfalt& falt) {
                 return true;
             });
         SattText(falt.Falt, *falt.Varde);
-        dialoger_.Meddelande(tal.Meddelande);
+        omgivning_.Dialogerna.Meddelande(tal.Meddelande);
     }
     falt.Lamnat = *falt.Varde;
     omgivning_.Avsluta();
@@ -391,7 +391,7 @@ void TFormAktiv::LaggTillAktivitetClick() {
     Andra(Steg::LaggTillAktivitet, [&] {
         const auto rad = LaggTillAktivitet(lista_, valbara_[vald]);
         if (!rad) {
-            dialoger_.Meddelande(QStringLiteral("Tabellen är full: alla %1 rader används.\n"
+            omgivning_.Dialogerna.Meddelande(QStringLiteral("Tabellen är full: alla %1 rader används.\n"
                                                 "Ta bort en rad innan du lägger till en ny aktivitet.")
                                      .arg(AntalAktivitetsrader));
             return false;
@@ -410,24 +410,24 @@ void TFormAktiv::TaBortRadClick() {
 }
 
 void TFormAktiv::HamtaAktivitetslistaClick() {
-    const auto fil = dialoger_.OppnaFil(QStringLiteral("Hämta aktivitetslista"), t_.Start.Berakningsmapp,
+    const auto fil = omgivning_.Dialogerna.OppnaFil(QStringLiteral("Hämta aktivitetslista"), t_.Start.Berakningsmapp,
                                         QStringLiteral("Aktiviteter|*.akt"));
     if (!fil) return;
     Andra(Steg::HamtaAktivitetslista, [&] {
         if (LasAktivitetslista(*fil, lista_)) return true;
-        dialoger_.Meddelande(KanEjOppnaAktivitetslistan);
+        omgivning_.Dialogerna.Meddelande(KanEjOppnaAktivitetslistan);
         return false;
     });
 }
 
 void TFormAktiv::SparaAktivitetslistaClick() {
-    const auto fil = ValjSparfil(dialoger_, QStringLiteral("Spara aktivitetslista"), t_.Start.Berakningsmapp,
+    const auto fil = ValjSparfil(omgivning_.Dialogerna, QStringLiteral("Spara aktivitetslista"), t_.Start.Berakningsmapp,
                                  QStringLiteral("aktivitet|*.akt"), Aktivitetstillagg);
-    if (fil && !SparaAktivitetslista(*fil, lista_)) dialoger_.Meddelande(KanEjSparaAktiviteterna);
+    if (fil && !SparaAktivitetslista(*fil, lista_)) omgivning_.Dialogerna.Meddelande(KanEjSparaAktiviteterna);
 }
 
 void TFormAktiv::UtskriftClick() {
-    const auto rubrik = dialoger_.Inmatning(QStringLiteral("Rubrik till utskriften"),
+    const auto rubrik = omgivning_.Dialogerna.Inmatning(QStringLiteral("Rubrik till utskriften"),
                                             QStringLiteral("Ange en rubrik till din utskrift "), QString());
     if (!rubrik) return;
     const QString datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);

@@ -92,6 +92,7 @@ private:
     QTableWidget* SkapaTabell(const QString& namn, const QStringList& rubriker);
     // BeraknaAktiviteter, the recalculation and the refresh of this window.
     void Berakna();
+    void VisaBeraknat();
     // The same after a change of the person or the list, which a save
     // writes: the calculation is changed, one step that can be undone. The
     // energy unit is only shown. `andring` gives false when it did nothing.
@@ -115,7 +116,6 @@ private:
     TTillstand& t_;
     TAktivitetslista& lista_;
     TOmgivning omgivning_;
-    Dialoger& dialoger_;
     Tabell normer_;
     std::function<void(const QStringList&)> visaUtskrift_;
     std::function<void()> visaAktivitetstabell_;
