@@ -110,9 +110,14 @@ void TFormInst::Button2Click() {
     Button1->show();
 }
 
-// Applied first, so a failed write loses nothing of this run.
+// Applied first, so a failed write loses nothing of this run. A cell that
+// is refused leaves every setting as it was, and stays for the user to mend.
 void TFormInst::Button1Click() {
     const TInstallningstexter texter = Celltexter();
+    if (const QString fel = Installningsfel(texter); !fel.isEmpty()) {
+        omgivning_.Dialogerna.Meddelande(fel);
+        return;
+    }
     TillampaInstallningar(texter, installningar_);
     omgivning_.RaknaOm();
     if (!SkrivParafil(omgivning_.Fil(Parafil), texter))

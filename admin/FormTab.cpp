@@ -2,6 +2,7 @@
 
 #include "core/Filval.h"
 #include "core/Losenord.h"
+#include "platform/Kolumnurval.h"
 #include "platform/QtTangentbord.h"
 #include "platform/QtTextbredd.h"
 
@@ -27,11 +28,12 @@ const QString Textfilnamn = QStringLiteral("fodtab.txt");
 // so that a refused value stays in the cell as the user typed it.
 class TCelldelegat : public QStyledItemDelegate {
 public:
-    TCelldelegat(const TLivsmedelsmodell& modell, QObject* foralder) : QStyledItemDelegate(foralder), modell_(modell) {}
+    TCelldelegat(const TLivsmedelsmodell& modell, const TKolumnurval& kolumner, QObject* foralder)
+        : QStyledItemDelegate(foralder), modell_(modell), kolumner_(kolumner) {}
 
     QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* falt = new QLineEdit(foralder);
-        const TTabellkolumn* kolumn = modell_.Kolumn(index.column());
+        const TTabellkolumn* kolumn = modell_.Kolumn(kolumner_.Kallkolumn(index.column()));
         if (kolumn && kolumn->Bredd > 0) falt->setMaxLength(kolumn->Bredd);
         return falt;
     }
@@ -48,6 +50,7 @@ public:
 
 private:
     const TLivsmedelsmodell& modell_;
+    const TKolumnurval& kolumner_;
 };
 
 QString Tabellfelmeddelande(const QString& fil, const Fel& fel) {
@@ -76,6 +79,7 @@ TFormTab::~TFormTab() {
     SparaRaden();
     // The model holds the table's connection, which closes with the table.
     DBISAMDBGrid1->setModel(nullptr);
+    if (Livsmedelskolumner) Livsmedelskolumner->setSourceModel(nullptr);
     delete DBISAMTableLivs;
 }
 
@@ -143,31 +147,29 @@ void TFormTab::FormCreate() {
 // for them, and a full read of the table takes as long as the rest of it.
 void TFormTab::KopplaGrid() {
     DBISAMTableLivs = new TLivsmedelsmodell(fodtab100_.Databas(), fodtab100_.Namn());
-    DBISAMDBGrid1->setModel(DBISAMTableLivs);
-    DBISAMDBGrid1->setItemDelegate(new TCelldelegat(*DBISAMTableLivs, DBISAMDBGrid1));
+    Livsmedelskolumner = new TKolumnurval(DBISAMTableLivs->VisadeKolumner(), this);
+    Livsmedelskolumner->setSourceModel(DBISAMTableLivs);
+    DBISAMDBGrid1->setModel(Livsmedelskolumner);
+    DBISAMDBGrid1->setItemDelegate(new TCelldelegat(*DBISAMTableLivs, *Livsmedelskolumner, DBISAMDBGrid1));
     connect(DBISAMDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFormTab::LamnaRad);
     OrdnaKolumner();
 }
 
 void TFormTab::OrdnaKolumner() {
-    const QVector<int> ordning = DBISAMTableLivs->VisadeKolumner();
-    QHeaderView* rubriker = DBISAMDBGrid1->horizontalHeader();
-    for (int k = 0; k < DBISAMTableLivs->columnCount(); ++k) DBISAMDBGrid1->setColumnHidden(k, !ordning.contains(k));
-    for (int plats = 0; plats < ordning.size(); ++plats)
-        rubriker->moveSection(rubriker->visualIndex(ordning[plats]), plats);
-    rubriker->setDefaultSectionSize(70);
-    for (int plats = 0; plats < ordning.size(); ++plats)
-        DBISAMDBGrid1->setColumnWidth(ordning[plats], Kolumnbredd(plats, ordning[plats]));
+    DBISAMDBGrid1->horizontalHeader()->setDefaultSectionSize(70);
+    for (int plats = 0; plats < Livsmedelskolumner->columnCount(); ++plats)
+        DBISAMDBGrid1->setColumnWidth(plats, Kolumnbredd(plats));
 }
 
 // Every title whole, and the texts of the groups and units; the code and
 // the food's name keep their widths (a long name ends in "...").
-int TFormTab::Kolumnbredd(int plats, int kolumn) const {
+int TFormTab::Kolumnbredd(int plats) const {
     if (plats == 1) return 280;
+    const int kolumn = Livsmedelskolumner->Kallkolumn(plats);
     const TTabellkolumn* falt = DBISAMTableLivs->Kolumn(kolumn);
     const bool texter = plats > 1 && falt && falt->Format == Kolumnformat::Text;
     const QStringList innehall = texter ? DBISAMTableLivs->OlikaTexter(kolumn) : QStringList();
-    return matvarda::Kolumnbredd(*DBISAMDBGrid1, kolumn, innehall, 70);
+    return matvarda::Kolumnbredd(*DBISAMDBGrid1, plats, innehall, 70);
 }
 
 bool TFormTab::Last() const { return DBISAMDBGrid1->editTriggers() == QAbstractItemView::NoEditTriggers; }
@@ -181,7 +183,7 @@ void TFormTab::Ordna(Tabellordning ordning) {
     if (DBISAMTableLivs && SparaRaden() && LasRaderna(ordning)) {
         nedtryckt_ = ordning;
         Button2->setVisible(ordning == Tabellordning::Nummer);
-        DBISAMDBGrid1->setCurrentIndex(DBISAMTableLivs->index(0, DBISAMTableLivs->VisadeKolumner().value(0)));
+        DBISAMDBGrid1->setCurrentIndex(Livsmedelskolumner->index(0, 0));
     }
     SpeedButton1->setChecked(nedtryckt_ == Tabellordning::Nummer);
     SpeedButton2->setChecked(nedtryckt_ == Tabellordning::Alfabetisk);

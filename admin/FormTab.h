@@ -20,6 +20,8 @@ class QTableView;
 
 namespace matvarda {
 
+class TKolumnurval;
+
 class TFormTab : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +54,8 @@ public:
     QPushButton* ButtonLasTextfil = nullptr;
     // Null when the table could not be opened.
     TLivsmedelsmodell* DBISAMTableLivs = nullptr;
+    // The table's shown columns in their order: the grid's model.
+    TKolumnurval* Livsmedelskolumner = nullptr;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* handelse) override;
@@ -63,7 +67,7 @@ private:
     void FormCreate();
     void KopplaGrid();
     void OrdnaKolumner();
-    int Kolumnbredd(int plats, int kolumn) const;
+    int Kolumnbredd(int plats) const;
     void Ordna(Tabellordning ordning);
     // Reads the rows in the order; false after a message.
     bool LasRaderna(Tabellordning ordning);

@@ -1,5 +1,6 @@
 #include "admin/Installningar.h"
 
+#include "core/Inmatning.h"
 #include "platform/Textfil.h"
 
 namespace matvarda {
@@ -38,6 +39,15 @@ TInstallningstexter Installningstexter(const TInstallningar& installningar) {
     for (int i = 0; i < AntalIdealvarden; ++i)
         texter[AntalAndelar + i] = text(installningar.Idealfordelning.*Idealfalt[i]);
     return texter;
+}
+
+QString Installningsfel(const TInstallningstexter& texter) {
+    for (size_t i = 0; i < texter.size(); ++i) {
+        const QString namn = i < AntalAndelar ? Maltidsnamnen[i] : Idealrader[i - AntalAndelar];
+        const TInmatning tal = LasInmatning(Inmatningsfalt::Andel, texter[i], namn);
+        if (!tal.Varde) return tal.Meddelande;
+    }
+    return {};
 }
 
 void TillampaInstallningar(const TInstallningstexter& texter, TInstallningar& installningar) {

@@ -27,6 +27,11 @@ extern const std::array<QString, AntalIdealvarden> Idealrader;
 std::optional<TInstallningstexter> LasParafil(const QString& fil);
 bool SkrivParafil(const QString& fil, const TInstallningstexter& texter);
 
+// The message for the first cell that is no number from 0 to 100; empty
+// when every cell can be applied. Only what the user typed is checked so:
+// the file is read as it stands.
+QString Installningsfel(const TInstallningstexter& texter);
+
 // Cells that are no number give 0; shares are divided by 100.
 void TillampaInstallningar(const TInstallningstexter& texter, TInstallningar& installningar);
 

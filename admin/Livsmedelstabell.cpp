@@ -16,17 +16,18 @@ namespace matvarda {
 namespace {
 
 QVector<TTabellkolumn> SkapaKolumner() {
-    const auto falt = [](const char* namn, const char* rubrik, Kolumnformat format) {
-        return TTabellkolumn{QString::fromUtf8(namn), QString::fromUtf8(rubrik ? rubrik : namn), format};
+    using F = Inmatningsfalt;
+    const auto falt = [](const char* namn, const char* rubrik, Kolumnformat format, F regel = F::Naringsvarde) {
+        return TTabellkolumn{QString::fromUtf8(namn), QString::fromUtf8(rubrik ? rubrik : namn), format, regel};
     };
     QVector<TTabellkolumn> k{
         falt("Kod", nullptr, Kolumnformat::Text),
         falt("Livsmedel", nullptr, Kolumnformat::Text),
-        falt("Portionsstorlek", "Portstorlek", Kolumnformat::TalSomLagrat),
+        falt("Portionsstorlek", "Portstorlek", Kolumnformat::TalSomLagrat, F::Portionsvikt),
         falt("Enhet", nullptr, Kolumnformat::Text),
         falt("Grupp2", "Bildgrupp", Kolumnformat::Text),
         falt("Grupp1", "Utökad grupp", Kolumnformat::Text),
-        falt("kgpris", nullptr, Kolumnformat::TextSomTal),
+        falt("kgpris", nullptr, Kolumnformat::TextSomTal, F::Kgpris),
     };
     // Nutrient entries (0..50) with their titles, in the grid's order.
     const std::pair<int, const char*> naringar[]{
@@ -46,7 +47,8 @@ QVector<TTabellkolumn> SkapaKolumner() {
     k << falt(Naringsfaltnamn[50], "Selen ug", Kolumnformat::Tal);
     k << falt(Naringsfaltnamn[2], nullptr, Kolumnformat::Tal);
     for (int i = 1; i <= 4; ++i) {
-        k << TTabellkolumn{QStringLiteral("port%1").arg(i), QStringLiteral("port%1").arg(i), Kolumnformat::TalSomLagrat};
+        k << TTabellkolumn{QStringLiteral("port%1").arg(i), QStringLiteral("port%1").arg(i), Kolumnformat::TalSomLagrat,
+                           F::Portionsvikt};
         k << TTabellkolumn{QStringLiteral("enhet%1").arg(i), QStringLiteral("enhet%1").arg(i), Kolumnformat::Text};
     }
     const QVector<Faltdefinition> definitioner = Livsmedelsfalt();
@@ -89,16 +91,12 @@ QString VisaCell(const QVariant& varde, Kolumnformat format) {
     return Celltal(format == Kolumnformat::TalSomLagrat ? tal : std::round(tal * 100) / 100);
 }
 
-TCellvarde LasCell(const QVariant& varde, Kolumnformat format) {
-    if (format == Kolumnformat::Text || varde.typeId() != QMetaType::QString) return {varde, {}};
-    const QString text = varde.toString();
-    if (text.trimmed().isEmpty()) return {ArTal(format) ? QVariant() : QVariant(QString()), {}};
-    const auto tal = LasDecimaltal(text);
-    if (!tal) return {{}, QStringLiteral("är inget tal")};
-    if (std::fabs(*tal) > StorstaCelltal) return {{}, QStringLiteral("är för stort")};
-    // The price keeps the text as typed, as the meal grid writes it too.
-    if (format == Kolumnformat::TextSomTal) return {text, {}};
-    return {*tal, {}};
+TCellvarde LasCell(const QVariant& varde, const TTabellkolumn& kolumn) {
+    if (kolumn.Format == Kolumnformat::Text || varde.typeId() != QMetaType::QString) return {varde, {}};
+    const TInmatning tal = LasInmatning(kolumn.Regel, varde.toString(), kolumn.Rubrik);
+    if (!tal.Varde) return {{}, tal.Meddelande};
+    if (kolumn.Format == Kolumnformat::TextSomTal) return {Pristext(*tal.Varde), {}};
+    return {*tal.Varde, {}};
 }
 
 TLivsmedelsmodell::TLivsmedelsmodell(QSqlDatabase databas, const QString& tabell) : TTabellmodell(databas, tabell) {
@@ -199,12 +197,9 @@ bool TLivsmedelsmodell::updateRowInTable(int rad, const QSqlRecord& varden) {
     for (int i = 0; i < lasta.count(); ++i) {
         const TTabellkolumn* kolumn = Kolumn(i);
         if (!lasta.isGenerated(i) || !kolumn) continue;
-        const TCellvarde varde = LasCell(lasta.value(i), kolumn->Format);
+        const TCellvarde varde = LasCell(lasta.value(i), *kolumn);
         if (!varde.Fel.isEmpty()) {
-            fel_ = QStringLiteral("Kan ej spara raden: \"%1\" i kolumnen %2 %3.\n"
-                                  "Skriv ett tal mellan -1000000000 och 1000000000, till exempel 12,5, "
-                                  "eller töm rutan.")
-                       .arg(lasta.value(i).toString(), kolumn->Rubrik, varde.Fel);
+            fel_ = varde.Fel;
             return false;
         }
         lasta.setValue(i, varde.Varde);

@@ -5,6 +5,7 @@
 // before a row is stored, and the table tools behind the password.
 
 #include "admin/Prislista.h"
+#include "core/Inmatning.h"
 #include "platform/Tabell.h"
 #include "platform/Tabellmodell.h"
 
@@ -25,6 +26,7 @@ struct TTabellkolumn {
     QString Falt;
     QString Rubrik;
     Kolumnformat Format = Kolumnformat::Text;
+    Inmatningsfalt Regel = Inmatningsfalt::Naringsvarde;  // what a number column takes
     int Bredd = 0;  // characters of a text field
 };
 
@@ -84,20 +86,15 @@ private:
 
 // A cell as shown: numbers with at most two decimals, or as stored.
 QString VisaCell(const QVariant& varde, Kolumnformat format);
-// The largest size of a number typed into the table: far beyond any grams
-// or nutrient value, and far below what the whole numbers of a saved
-// calculation or a need's text can hold.
-constexpr double StorstaCelltal = 1e9;
-
 // What was typed in a cell, read for storing: a number column stores the
 // number exactly as typed ("12,3" is 12.3, not the single nearest it).
 struct TCellvarde {
     QVariant Varde;
-    QString Fel;  // why the text is refused ("är inget tal"); empty when it can be stored
+    QString Fel;  // the message when the text is refused; empty when it can be stored
 };
-// A number column refuses a text that TextTillTal cannot read and a number
-// beyond StorstaCelltal either way; an empty cell is allowed.
-TCellvarde LasCell(const QVariant& varde, Kolumnformat format);
+// A number column reads what was typed by its rule and refuses it with the
+// message naming its title; the price is stored as the delivered prices are.
+TCellvarde LasCell(const QVariant& varde, const TTabellkolumn& kolumn);
 
 // Every food whose name holds a "*" loses its first "*"; the count of
 // changed rows. All or nothing: a failing row leaves the table as it was.

@@ -1,12 +1,14 @@
 #include "changes/Aterstallning.h"
 
 #include "files/Aterstallningsfil.h"
+#include "platform/Processtid.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace matvarda {
 namespace {
@@ -23,6 +25,25 @@ QString NyKopia(const QString& mapp) {
                                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")))
                                    .arg(QCoreApplication::applicationPid())
                                    .arg(Kopiatillagg));
+}
+
+// A lock names its program by the process id, which a later program may
+// get again (a container's restart hands out the same small ids): a
+// process that started after the lock was written is not its program.
+bool AnnanProcessMedSammaId(const QLockFile& las, const QString& lasfil) {
+    qint64 pid = 0;
+    QString dator;
+    QString program;
+    if (!las.getLockInfo(&pid, &dator, &program) || dator != QSysInfo::machineHostName()) return false;
+    const auto start = Processtart(pid);
+    return start && *start > QFileInfo(lasfil).lastModified();
+}
+
+bool TaLas(QLockFile& las, const QString& lasfil) {
+    if (las.tryLock(0)) return true;
+    if (!AnnanProcessMedSammaId(las, lasfil)) return false;
+    las.removeStaleLockFile();
+    return las.tryLock(0);
 }
 
 }  // namespace
@@ -52,11 +73,10 @@ void TAterstallningskopia::Andrat() {
 }
 
 // A copy that cannot be written is tried again at the next change.
-void TAterstallningskopia::Skriv() {
-    if (t_.Dagbok.Andrad)
-        SkrivAterstallning(fil_, t_);
-    else if (QFileInfo::exists(fil_))
-        QFile::remove(fil_);
+bool TAterstallningskopia::Skriv() {
+    if (t_.Dagbok.Andrad) return SkrivAterstallning(fil_, t_) && LasAterstallning(fil_);
+    if (QFileInfo::exists(fil_)) QFile::remove(fil_);
+    return true;
 }
 
 TOvergivnaKopior::TOvergivnaKopior(const QString& mapp) {
@@ -67,7 +87,7 @@ TOvergivnaKopior::TOvergivnaKopior(const QString& mapp) {
         const QString kopia = dir.filePath(n);
         auto las = std::make_unique<QLockFile>(Lasfil(kopia));
         las->setStaleLockTime(0);
-        if (!las->tryLock(0)) continue;  // its program is running
+        if (!TaLas(*las, Lasfil(kopia))) continue;  // its program is running
         filer_ << kopia;
         las_.push_back(std::move(las));
     }
@@ -76,6 +96,12 @@ TOvergivnaKopior::TOvergivnaKopior(const QString& mapp) {
 TOvergivnaKopior::~TOvergivnaKopior() = default;
 
 void TOvergivnaKopior::TaBort(const QString& kopia) { QFile::remove(kopia); }
+
+bool TaOverKopia(TAterstallningskopia& egen, TOvergivnaKopior& kopior, const QString& gammal) {
+    if (!egen.Skriv()) return false;
+    kopior.TaBort(gammal);
+    return true;
+}
 
 bool FlyttaTillAterstallning(const QString& mapp, const QString& kopia) {
     const QDir dir(mapp);

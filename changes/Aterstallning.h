@@ -34,8 +34,9 @@ public:
     // After every change: an unsaved calculation is written a moment
     // later, a saved, new or opened one has its copy removed at once.
     void Andrat();
-    // Writes the copy now, or removes it when there is nothing to save.
-    void Skriv();
+    // Writes the copy now, or removes it when there is nothing to save;
+    // true when the file holds the calculation, as read back.
+    bool Skriv();
     const QString& Fil() const { return fil_; }
 
 private:
@@ -62,6 +63,11 @@ private:
     QStringList filer_;
     std::vector<std::unique_ptr<QLockFile>> las_;
 };
+
+// The restored week goes into the program's own copy, and the old copy goes
+// only once the new one reads back; false, with the old copy kept, when the
+// new one cannot be written (a full disk).
+bool TaOverKopia(TAterstallningskopia& egen, TOvergivnaKopior& kopior, const QString& gammal);
 
 // Moves the copy into the folder "Återställning" under a name with the
 // date and time it was written; false when it could not be moved, and it

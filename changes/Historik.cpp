@@ -169,7 +169,8 @@ void THistorik::Aterstall(TTillstand& t, const TStegpost& post, bool fore) {
         Maltid(t.Dagbok.Berakning, post.Maltider[i]) = std::move(maltid);
     }
     const TLage& lage = fore ? post.ForeLage : post.EfterLage;
-    const int enhet = t.Aktiviteter.Energienhet;
+    // The unit shown stays, unless choosing it was the step.
+    const int enhet = post.Typ == Steg::Energienhet ? lage.Aktiviteter.Energienhet : t.Aktiviteter.Energienhet;
     t.Behov = lage.Behov;
     t.Aktiviteter = lage.Aktiviteter;
     t.Aktiviteter.Energienhet = enhet;

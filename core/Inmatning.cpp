@@ -2,53 +2,94 @@
 
 #include "core/Naringsamnen.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace matvarda {
 namespace {
+
+// Far beyond any grams, need or nutrient value, and far below what the
+// whole numbers of a saved calculation or a need's text can hold.
+constexpr double StorstaTal = 1e9;
 
 struct TRegel {
     const char* Namn;
     bool TomArNoll;
-    float Minst;
-    std::optional<float> Storst;
+    double Minst;
+    double Storst;
     const char* Enhet;
+    bool MinstUtesluten = false;  // the least value itself is refused
+    bool Heltal = false;
 };
 
 TRegel Regel(Inmatningsfalt falt) {
+    using F = Inmatningsfalt;
     switch (falt) {
-    case Inmatningsfalt::Antal: return {"Antal", true, 0, std::nullopt, ""};
-    case Inmatningsfalt::Gram: return {"Gram", true, 0, std::nullopt, ""};
-    case Inmatningsfalt::Kgpris: return {"kr/kg", true, 0, std::nullopt, ""};
-    case Inmatningsfalt::Alder: return {"Ålder", false, 0, 110, "år"};
-    case Inmatningsfalt::Vikt: return {"Vikt", false, 1, 500, "kg"};
+    case F::Antal: return {"Antal", true, 0, StorstaTal, ""};
+    case F::Gram: return {"Gram", true, 0, StorstaTal, ""};
+    case F::Kgpris: return {"kr/kg", true, 0, 1000000, "kr/kg"};
+    case F::Alder: return {"Ålder", false, 0, 110, "år"};
+    case F::Vikt: return {"Vikt", false, 1, 500, "kg"};
+    case F::Andel: return {"Andel", false, 0, 100, "%"};
+    case F::Aktivitetsfaktor: return {"Faktor", false, 0, 20, "", true};
+    case F::Portionsvikt: return {"Vikt", true, 0, 10000, "g"};
+    case F::Naringsvarde: return {"Värde", true, 0, StorstaTal, ""};
+    case F::Normvarde: return {"Behov", true, 0, StorstaTal, ""};
+    case F::Normnummer: return {"Nr", false, 1, 999999, "", false, true};
     }
     return {};
 }
 
 bool ArMangd(Inmatningsfalt falt) { return falt == Inmatningsfalt::Antal || falt == Inmatningsfalt::Gram; }
 
-TInmatning Nekad(const TRegel& regel, const QString& varfor) {
-    return {std::nullopt, QString::fromUtf8(regel.Namn) + QStringLiteral(": ") + varfor +
-                              QStringLiteral(" Det tidigare värdet står kvar.")};
+QString Talet(double tal) { return QString::number(tal, 'f', QLocale::FloatingPointShortest); }
+
+// Why a number read is refused; empty when it is taken.
+QString Fel(const TRegel& regel, double tal, const QString& skrivet) {
+    if (tal < 0) return QStringLiteral("talet får inte vara negativt (%1).").arg(skrivet);
+    if (regel.Heltal && tal != std::floor(tal)) return QStringLiteral("%1 är inget heltal.").arg(skrivet);
+    if (regel.MinstUtesluten && tal <= regel.Minst)
+        return QStringLiteral("talet måste vara större än %1 (%2).").arg(Talet(regel.Minst), skrivet);
+    if (tal >= regel.Minst && tal <= regel.Storst) return {};
+    const QString enhet = *regel.Enhet ? QStringLiteral(" ") + QString::fromUtf8(regel.Enhet) : QString();
+    return QStringLiteral("%1 ligger utanför %2–%3%4.").arg(skrivet, Talet(regel.Minst), Talet(regel.Storst), enhet);
+}
+
+TInmatning Nekad(const QString& namn, const QString& varfor) { return {std::nullopt, Inmatningsfel(namn, varfor)}; }
+
+TInmatning Las(Inmatningsfalt falt, const QString& text, float gramPerEnhet, const QString& namn) {
+    const TRegel regel = Regel(falt);
+    const QString skrivet = text.trimmed();
+    if (skrivet.isEmpty())
+        return regel.TomArNoll ? TInmatning{0.0, {}} : Nekad(namn, QStringLiteral("fältet är tomt."));
+    const std::optional<double> tal = LasDecimaltal(skrivet);
+    if (!tal) return Nekad(namn, QStringLiteral("\"%1\" är inget tal.").arg(skrivet));
+    if (ArMangd(falt) && *tal * gramPerEnhet > StorstaMangdGram)
+        return Nekad(namn, QStringLiteral("mängden får vara högst 100 kg (100000 g)."));
+    if (const QString fel = Fel(regel, *tal, skrivet); !fel.isEmpty()) return Nekad(namn, fel);
+    // "-0" is no negative number, and is kept as a plain 0.
+    return {*tal + 0.0, {}};
 }
 
 }  // namespace
 
 TInmatning LasInmatning(Inmatningsfalt falt, const QString& text, float gramPerEnhet) {
-    const TRegel regel = Regel(falt);
-    const QString skrivet = text.trimmed();
-    if (skrivet.isEmpty())
-        return regel.TomArNoll ? TInmatning{0.0f, {}} : Nekad(regel, QStringLiteral("fältet är tomt."));
-    const std::optional<float> tal = LasTal(skrivet);
-    if (!tal) return Nekad(regel, QStringLiteral("\"%1\" är inget tal.").arg(skrivet));
-    if (regel.Storst && (*tal < regel.Minst || *tal > *regel.Storst))
-        return Nekad(regel, QStringLiteral("%1 ligger utanför %2–%3 %4.")
-                                .arg(skrivet, QString::number(regel.Minst), QString::number(*regel.Storst),
-                                     QString::fromUtf8(regel.Enhet)));
-    if (*tal < regel.Minst) return Nekad(regel, QStringLiteral("talet får inte vara negativt (%1).").arg(skrivet));
-    if (ArMangd(falt) && *tal * gramPerEnhet > StorstaMangdGram)
-        return Nekad(regel, QStringLiteral("mängden får vara högst 100 kg (100000 g)."));
-    // "-0" is no negative amount, and is kept as a plain 0.
-    return {*tal + 0.0f, {}};
+    return Las(falt, text, gramPerEnhet, QString::fromUtf8(Regel(falt).Namn));
+}
+
+TInmatning LasInmatning(Inmatningsfalt falt, const QString& text, const QString& namn) {
+    return Las(falt, text, 1, namn);
+}
+
+QString Inmatningsfel(const QString& namn, const QString& varfor) {
+    return namn + QStringLiteral(": ") + varfor + QStringLiteral(" Det tidigare värdet står kvar.");
+}
+
+QString Pristext(double kronor) {
+    QString text = QString::number(std::round(kronor * 100) / 100, 'f', 2);
+    while (text.endsWith('0')) text.chop(1);
+    if (text.endsWith('.')) text.chop(1);
+    return text;
 }
 
 }  // namespace matvarda

@@ -21,6 +21,7 @@ QString Stegnamn(Steg steg) {
     case Steg::AndraMinuter: return QStringLiteral("Ändra minuter");
     case Steg::TaBortAktivitet: return QStringLiteral("Ta bort aktivitet");
     case Steg::HamtaAktivitetslista: return QStringLiteral("Hämta aktivitetslista");
+    case Steg::Energienhet: return QStringLiteral("Energienhet");
     }
     return {};
 }

@@ -25,6 +25,7 @@ enum class Steg {
     AndraMinuter,
     TaBortAktivitet,
     HamtaAktivitetslista,
+    Energienhet,  // the kJ/kcal choice, a step only when it replaced the need
 };
 
 QString Stegnamn(Steg steg);

@@ -221,7 +221,7 @@ void SkapaFonstren(TProgram& program) {
         t.Dagbok, t.EndastRavarugrupper, [&program] { program.RaknaOm(); }, f);
     u.Fyll(Uppdateringssteg::Livsmedelsgrupper, [g = program.FormLivsmedelsgrupper, f, &t] {
         g->BeraknaLivsmedelsgrupper();
-        f->ButtonGrupper->setText(Gruppknapptext(t.EndastRavarugrupper));
+        BytKnapptext(*f->ButtonGrupper, Gruppknapptext(t.EndastRavarugrupper));
     });
 
     program.FormInst = new TFormInst(t.Installningar, t.Losenord, program.Omgivning(), f);
@@ -280,9 +280,11 @@ void VisaProgrammet(TProgram& program, const QString& berakning, TStartkopia sta
         Aterstall(t, *start.Kopia);
         program.Historik.Borja(t);
         program.RaknaOm();
-        // The week is in the program's own copy before the old one goes.
-        program.Kopia->Skriv();
-        start.Kopior->TaBort(start.Fil);
+        if (!TaOverKopia(*program.Kopia, *start.Kopior, start.Fil))
+            program.Dialogerna.Meddelande(
+                QStringLiteral("Den återställda beräkningen kunde inte skrivas till en ny återställningskopia. "
+                               "Den gamla kopian finns kvar: %1\nSpara beräkningen så snart du kan.")
+                    .arg(QDir::toNativeSeparators(start.Fil)));
         return;
     }
     if (!berakning.isEmpty()) program.Form1->OppnaBerakning(berakning);

@@ -49,7 +49,6 @@ int ForstaTommaPlats(const TMaltid& maltid) {
 bool LaggTillLivsmedel(TTillstand& t, Tabell& fodtab100, Dialoger& dialoger, const QString& kod, int rad,
                        bool infoga) {
     TDagbok& dagbok = t.Dagbok;
-    dagbok.Andrad = true;
     TMaltid& maltid = dagbok.AktuellaMaltiden();
     const int k = rad == 0 ? ForstaTommaPlats(maltid) : rad;
     dagbok.AktuellRad = k;
@@ -63,6 +62,8 @@ bool LaggTillLivsmedel(TTillstand& t, Tabell& fodtab100, Dialoger& dialoger, con
         return false;
     }
     FyllPlats(maltid[k], kod, fodtab100);
+    // Only a food found changes the calculation.
+    dagbok.Andrad = true;
     return true;
 }
 
@@ -85,18 +86,19 @@ bool RedigeraCell(TTillstand& t, Tabell& fodtab100, Dialoger& dialoger, int kolu
         dialoger.Meddelande(tal.Meddelande);
         return true;
     }
+    const float varde = static_cast<float>(*tal.Varde);
     switch (kolumn) {
     case KolumnAntal:
-        rad.Gram = harEnhetsvikt ? *tal.Varde * rad.Portion : 0.0f;
+        rad.Gram = harEnhetsvikt ? varde * rad.Portion : 0.0f;
         t.Dagbok.Andrad = true;
         break;
     case KolumnGram:
-        rad.Gram = *tal.Varde;
+        rad.Gram = varde;
         t.Dagbok.Andrad = true;
         break;
     default:
-        rad.Kgpris = *tal.Varde;
-        if (t.PrisTillTabell) SkrivPrisTillTabell(t, fodtab100, dialoger, rad.Kod, text);
+        rad.Kgpris = varde;
+        if (t.PrisTillTabell) SkrivPrisTillTabell(t, fodtab100, dialoger, rad.Kod, Pristext(*tal.Varde));
         break;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "need/Aktivitetskatalog.h"
 
+#include "core/Inmatning.h"
 #include "platform/Textfil.h"
 #include "platform/SvenskOrdning.h"
 
@@ -32,6 +33,16 @@ QStringList Aktivitetskatalograder(const TAktivitetskatalog& katalog) {
 
 bool SparaAktivitetskatalog(const QString& fil, const TAktivitetskatalog& katalog) {
     return SkrivTextrader(fil, Aktivitetskatalograder(katalog));
+}
+
+QString Aktivitetskatalogfel(const TAktivitetskatalog& katalog) {
+    for (auto post = katalog.begin() + 1; post != katalog.end(); ++post) {
+        if (!Namngiven(*post)) continue;
+        const TInmatning faktor =
+            LasInmatning(Inmatningsfalt::Aktivitetsfaktor, post->Faktor, QStringLiteral("Faktor för %1").arg(post->Namn));
+        if (!faktor.Varde) return faktor.Meddelande;
+    }
+    return {};
 }
 
 std::vector<TAktivitetspost> Valbaraaktiviteter(const TAktivitetskatalog& katalog) {

@@ -24,6 +24,11 @@ bool LasAktivitetskatalog(const QString& fil, TAktivitetskatalog& katalog);
 QStringList Aktivitetskatalograder(const TAktivitetskatalog& katalog);
 bool SparaAktivitetskatalog(const QString& fil, const TAktivitetskatalog& katalog);
 
+// The message for the first activity whose typed factor is no number above
+// 0 and at most 20; empty when the catalogue can be saved. A file keeps its
+// own reading: only the editor checks.
+QString Aktivitetskatalogfel(const TAktivitetskatalog& katalog);
+
 // The activities offered for picking: the rows after the headings whose
 // name is longer than 2 characters, in Swedish name order.
 std::vector<TAktivitetspost> Valbaraaktiviteter(const TAktivitetskatalog& katalog);

@@ -263,11 +263,6 @@ void TFormAktiv::Andra(Steg steg, const std::function<bool()>& andring) {
     if (andrat) VisaBeraknat();
 }
 
-void TFormAktiv::Berakna() {
-    BeraknaAktiviteter(t_, normer_);
-    VisaBeraknat();
-}
-
 void TFormAktiv::VisaBeraknat() {
     omgivning_.RaknaOm();
     VisaEnergidiagram();
@@ -380,9 +375,27 @@ void TFormAktiv::RadioGroupSexClick(int kon) {
     });
 }
 
+// The unit is only how the window shows energy, but choosing it computes the
+// need again, which replaces a standard norm: then, and only then, it is a
+// step. The caption the computation sets is no change of its own.
 void TFormAktiv::RadioGroupKcalClick(int enhet) {
+    const TBehov behov = t_.Behov;
+    const QString rubrik = t_.Rubrik;
+    const TAktivitetslista lista = lista_;
     lista_.Energienhet = enhet;
-    Berakna();
+    BeraknaAktiviteter(t_, normer_);
+    if (t_.Behov == behov) {
+        VisaBeraknat();
+        return;
+    }
+    // The step starts from the state before the click.
+    t_.Behov = behov;
+    t_.Rubrik = rubrik;
+    lista_ = lista;
+    Andra(Steg::Energienhet, [&] {
+        lista_.Energienhet = enhet;
+        return true;
+    });
 }
 
 void TFormAktiv::LaggTillAktivitetClick() {

@@ -90,8 +90,6 @@ private:
     QWidget* SkapaKatalog();
     QWidget* SkapaMinutknappar();
     QTableWidget* SkapaTabell(const QString& namn, const QStringList& rubriker);
-    // BeraknaAktiviteter, the recalculation and the refresh of this window.
-    void Berakna();
     void VisaBeraknat();
     // The same after a change of the person or the list, which a save
     // writes: the calculation is changed, one step that can be undone. The

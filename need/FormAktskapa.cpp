@@ -84,8 +84,13 @@ void TFormAktskapa::ButtonAndraClick() {
     ButtonAndra->hide();
 }
 
+// A refused factor saves nothing and stays in the table to be mended.
 void TFormAktskapa::ButtonSparaClick() {
     const TAktivitetskatalog katalog = KatalogenITabellen();
+    if (const QString fel = Aktivitetskatalogfel(katalog); !fel.isEmpty()) {
+        dialoger_.Meddelande(fel);
+        return;
+    }
     if (!SparaAktivitetskatalog(Fil(), katalog)) {
         dialoger_.Meddelande(QStringLiteral("Kan ej spara aktivitetstabellen %1.\nDen sparade tabellen är oförändrad.")
                                  .arg(QDir::toNativeSeparators(Fil())));

@@ -1,10 +1,11 @@
 #include "need/FormNorm.h"
 
+#include "core/Inmatning.h"
 #include "core/Losenord.h"
 #include "need/Norm.h"
+#include "platform/Kolumnurval.h"
 #include "platform/Tabellmodell.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,15 +39,16 @@ QVector<int> Kolumnordning() {
     return ordning;
 }
 
-// Numbers are typed as Swedish users type them ("12,5"); an emptied cell is
-// an empty field, which counts as a need of 0.
+// Numbers are typed as Swedish users type them ("12,5"); an emptied cell
+// is a need of 0. A number the cell refuses leaves the stored one.
 class TNormdelegat : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TNormdelegat(const TKolumnurval& kolumner, Dialoger& dialoger, QObject* foralder)
+        : QStyledItemDelegate(foralder), kolumner_(kolumner), dialoger_(dialoger) {}
 
     QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* falt = new QLineEdit(foralder);
-        if (index.column() == NormKolumn) falt->setMaxLength(100);
+        if (Kolumn(index) == NormKolumn) falt->setMaxLength(100);
         return falt;
     }
 
@@ -56,16 +58,34 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& index) const override {
         const QString text = static_cast<QLineEdit*>(editor)->text();
-        modell->setData(index, Varde(text, index.column()), Qt::EditRole);
+        if (Kolumn(index) == NormKolumn) {
+            modell->setData(index, text, Qt::EditRole);
+            return;
+        }
+        const TInmatning tal = Kolumn(index) == NrKolumn ? LasNormnummer(text, AndraRadersTal(*modell, index))
+                                                         : LasInmatning(Inmatningsfalt::Normvarde, text, Rubrik(index));
+        if (!tal.Varde) {
+            dialoger_.Meddelande(tal.Meddelande);
+            return;
+        }
+        const QVariant varde = Kolumn(index) == NrKolumn ? QVariant(qRound(*tal.Varde)) : QVariant(*tal.Varde);
+        modell->setData(index, varde, Qt::EditRole);
     }
 
 private:
-    static QVariant Varde(const QString& text, int kolumn) {
-        if (kolumn == NormKolumn) return text;
-        if (text.trimmed().isEmpty()) return QVariant();
-        if (kolumn == NrKolumn) return qRound(TextTillTal(text));
-        return static_cast<double>(TextTillTal(text));
+    int Kolumn(const QModelIndex& index) const { return kolumner_.Kallkolumn(index.column()); }
+    static QString Rubrik(const QModelIndex& index) {
+        return index.model()->headerData(index.column(), Qt::Horizontal).toString();
     }
+    static QList<int> AndraRadersTal(const QAbstractItemModel& modell, const QModelIndex& index) {
+        QList<int> tal;
+        for (int r = 0; r < modell.rowCount(); ++r)
+            if (r != index.row()) tal << modell.index(r, index.column()).data().toInt();
+        return tal;
+    }
+
+    const TKolumnurval& kolumner_;
+    Dialoger& dialoger_;
 };
 
 QString Normfel(const Fel& fel, const QString& fil) {
@@ -88,6 +108,7 @@ TFormNorm::TFormNorm(TTillstand& t, TOmgivning omgivning, QWidget* foralder)
 TFormNorm::~TFormNorm() {
     // The model holds the table's connection, which closes with the table.
     DBISAMDBGridNorm->setModel(nullptr);
+    if (Normkolumner) Normkolumner->setSourceModel(nullptr);
     delete DBISAMTableNorm;
 }
 
@@ -106,7 +127,6 @@ void TFormNorm::SkapaKontroller() {
     DBISAMDBGridNorm->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBISAMDBGridNorm->setSelectionMode(QAbstractItemView::SingleSelection);
     DBISAMDBGridNorm->setTabKeyNavigation(false);
-    DBISAMDBGridNorm->setItemDelegate(new TNormdelegat(DBISAMDBGridNorm));
     DBISAMDBGridNorm->installEventFilter(this);
     connect(DBISAMDBGridNorm, &QTableView::clicked, this, &TFormNorm::DBISAMDBGridNormCellClick);
     lodrat->addWidget(DBISAMDBGridNorm, 1);
@@ -144,22 +164,21 @@ void TFormNorm::KopplaGrid() {
     DBISAMTableNorm->setEditStrategy(TTabellmodell::OnRowChange);
     DBISAMTableNorm->setSort(NrKolumn, Qt::AscendingOrder);
     if (!DBISAMTableNorm->select()) throw Fel(DBISAMTableNorm->lastError().text());
-    DBISAMDBGridNorm->setModel(DBISAMTableNorm);
+    Normkolumner = new TKolumnurval(Kolumnordning(), this);
+    Normkolumner->setSourceModel(DBISAMTableNorm);
+    DBISAMDBGridNorm->setModel(Normkolumner);
+    DBISAMDBGridNorm->setItemDelegate(new TNormdelegat(*Normkolumner, omgivning_.Dialogerna, DBISAMDBGridNorm));
     connect(DBISAMDBGridNorm->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFormNorm::LamnaRad);
-    OrdnaKolumner();
+    Namnge();
 }
 
-void TFormNorm::OrdnaKolumner() {
-    const QVector<int> ordning = Kolumnordning();
-    QHeaderView* rubriker = DBISAMDBGridNorm->horizontalHeader();
-    for (int k = 0; k < DBISAMTableNorm->columnCount(); ++k) DBISAMDBGridNorm->setColumnHidden(k, !ordning.contains(k));
-    for (int plats = 0; plats < ordning.size(); ++plats) rubriker->moveSection(rubriker->visualIndex(ordning[plats]), plats);
+void TFormNorm::Namnge() {
     const std::pair<int, const char*> namn[]{{KjKolumn, "kJ"},     {KcalKolumn, "kcal"}, {ProtKolumn, "Prot g"},
                                              {FettKolumn, "Fett g"}, {KolhKolumn, "Kolh g"}};
     for (const auto& [kolumn, text] : namn)
         DBISAMTableNorm->setHeaderData(kolumn, Qt::Horizontal, QString::fromUtf8(text));
-    DBISAMDBGridNorm->setColumnWidth(NrKolumn, 40);
-    DBISAMDBGridNorm->setColumnWidth(NormKolumn, 280);
+    DBISAMDBGridNorm->setColumnWidth(Normkolumner->Kolumn(NrKolumn), 40);
+    DBISAMDBGridNorm->setColumnWidth(Normkolumner->Kolumn(NormKolumn), 280);
 }
 
 void TFormNorm::DBISAMDBGridNormCellClick(const QModelIndex& index) {
@@ -225,7 +244,7 @@ void TFormNorm::LaggTillRad() {
     const int rad = DBISAMTableNorm->rowCount();
     if (!DBISAMTableNorm->insertRow(rad)) return;
     DBISAMTableNorm->setData(DBISAMTableNorm->index(rad, NrKolumn), storstaNr + 1);
-    DBISAMDBGridNorm->setCurrentIndex(DBISAMTableNorm->index(rad, NormKolumn));
+    DBISAMDBGridNorm->setCurrentIndex(Normkolumner->index(rad, Normkolumner->Kolumn(NormKolumn)));
 }
 
 }  // namespace matvarda

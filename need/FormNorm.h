@@ -18,6 +18,10 @@ class QPushButton;
 class QTableView;
 
 namespace matvarda {
+class TKolumnurval;
+}
+
+namespace matvarda {
 
 class TFormNorm : public QWidget {
     Q_OBJECT
@@ -35,6 +39,8 @@ public:
     QLabel* LabelRod = nullptr;
     // Null when the norm table could not be opened.
     TTabellmodell* DBISAMTableNorm = nullptr;
+    // The table's shown columns in their order: the grid's model.
+    TKolumnurval* Normkolumner = nullptr;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* handelse) override;
@@ -43,7 +49,7 @@ private:
     void SkapaKontroller();
     void FormCreate();
     void KopplaGrid();
-    void OrdnaKolumner();
+    void Namnge();
     void LamnaRad(const QModelIndex& nu, const QModelIndex& forra);
     // Stores a changed row; false, after a message, when the store refuses it.
     bool SparaRaden();

@@ -24,6 +24,13 @@ TNormrad LasNormrad(const Tabell& normer) {
     return Normrad(normer.Text(Normfaltet), [&](int position) { return normer.Varde(position); });
 }
 
+TInmatning LasNormnummer(const QString& text, const QList<int>& andraRadersNr) {
+    const TInmatning nr = LasInmatning(Inmatningsfalt::Normnummer, text);
+    if (!nr.Varde || !andraRadersNr.contains(qRound(*nr.Varde))) return nr;
+    return {std::nullopt, Inmatningsfel(QStringLiteral("Nr"),
+                                        QStringLiteral("%1 används redan av en annan rad.").arg(text.trimmed()))};
+}
+
 TNormrad LasNormrad(const QSqlRecord& rad) {
     return Normrad(rad.value(Normfaltet).toString(), [&](int position) { return rad.value(position); });
 }

@@ -3,6 +3,7 @@
 // The standard norms: one row of the norm table per person group becomes
 // the daily need in use.
 
+#include "core/Inmatning.h"
 #include "core/Tillstand.h"
 #include "platform/Tabell.h"
 
@@ -34,6 +35,9 @@ QString NormtextMedEnergi(const TNormrad& norm);
 // A clicked row becomes the need and the caption, and the calculation is
 // changed; the caller recalculates.
 void ValjNorm(const TNormrad& norm, TTillstand& t);
+
+// A typed Nr: a whole number from 1 that no other row has.
+TInmatning LasNormnummer(const QString& text, const QList<int>& andraRadersNr);
 
 // The need at start: row 12, else the first row. Normtyp is left alone.
 // Throws Fel when the table cannot be opened or has no rows.

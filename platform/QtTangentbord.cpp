@@ -210,6 +210,14 @@ void GeSnabbtangenter(QWidget* fonster) {
     TSnabbfordelning{texter};
 }
 
+void BytKnapptext(QAbstractButton& knapp, QString text) {
+    const qsizetype och = knapp.text().indexOf(QLatin1Char('&'));
+    if (och >= 0 && och < text.size()) text.insert(och, QLatin1Char('&'));
+    if (knapp.text() == text) return;
+    knapp.setText(text);
+    knapp.setAccessibleName(QString(text).remove(QLatin1Char('&')));
+}
+
 TVaxelknapp::TVaxelknapp(const QString& text, QWidget* foralder) : QPushButton(text, foralder) { setCheckable(true); }
 
 void InstalleraTillganglighet() {

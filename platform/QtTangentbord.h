@@ -37,6 +37,10 @@ void StangMedEscape(QWidget* fonster);
 // texts the user reads and the accessible names stay as they were.
 void GeSnabbtangenter(QWidget* fonster);
 
+// A button's new text keeps the Alt letter the button was given, at the
+// same place, and its accessible name follows the text.
+void BytKnapptext(QAbstractButton& knapp, QString text);
+
 // Tab visits the controls in the order given, Shift+Tab the other way.
 void Tabbordning(std::initializer_list<QWidget*> kontroller);
 

@@ -84,6 +84,45 @@ TEST_F(FormInstTest, VerkstallTillamparOchSkriverTioRader) {
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
 }
 
+// A cell that is no percent from 0 to 100 is refused by name: no setting
+// changes, in the program or in the file, and the typed text stays.
+TEST_F(FormInstTest, FelaktigCellVagrasOchIngetAndras) {
+    Starta();
+    Andra();
+    const struct {
+        QTableWidget* grid;
+        int rad;
+        const char* text;
+        const char* meddelande;
+    } fall[] = {
+        {inst->StringGrid1, 0, "abc", "Frukost: \"abc\" är inget tal."},
+        {inst->StringGrid1, 3, "-5", "Mellanmål: talet får inte vara negativt (-5)."},
+        {inst->StringGrid2, 0, "", "Protein: fältet är tomt."},
+        {inst->StringGrid2, 5, "100,5", "Mättat fett: 100,5 ligger utanför 0–100 %."},
+        {inst->StringGrid2, 2, "1e30", "Kolhydrat: 1e30 ligger utanför 0–100 %."},
+    };
+    const TInstallningar fore = t.Installningar;
+    for (const auto& f : fall) {
+        dialoger.Meddelanden.clear();
+        const QString tidigare = f.grid->item(f.rad, 1)->text();
+        f.grid->item(f.rad, 1)->setText(QString::fromUtf8(f.text));
+        inst->StringGrid1->item(1, 1)->setText("35");  // a good cell beside it is not applied either
+        inst->Button1Click();
+        EXPECT_EQ(dialoger.Meddelanden,
+                  QStringList{QString::fromUtf8(f.meddelande) + " Det tidigare värdet står kvar."});
+        EXPECT_EQ(t.Installningar.Maltidsandel, fore.Maltidsandel) << f.text;
+        EXPECT_FLOAT_EQ(t.Installningar.Idealfordelning.Kolhydrat, fore.Idealfordelning.Kolhydrat);
+        EXPECT_FALSE(QFile::exists(mapp.Fil("matvarda.para")));
+        EXPECT_EQ(f.grid->item(f.rad, 1)->text(), QString::fromUtf8(f.text));
+        f.grid->item(f.rad, 1)->setText(tidigare);
+    }
+    dialoger.Meddelanden.clear();
+    inst->StringGrid2->item(5, 1)->setText("100");
+    inst->Button1Click();
+    EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
+    EXPECT_FLOAT_EQ(t.Installningar.Idealfordelning.Mattat, 100);
+}
+
 TEST_F(FormInstTest, SkrivfelVidVerkstallSagsOchVardenaGaller) {
     ASSERT_TRUE(QDir(mapp.Sokvag()).mkdir("matvarda.para"));  // cannot be written over
     Starta();

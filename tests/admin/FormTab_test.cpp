@@ -1,5 +1,6 @@
 #include "admin/FormTab.h"
 
+#include "platform/Kolumnurval.h"
 #include "platform/SkriptadeDialoger.h"
 #include "print/FormForhandsvisning.h"
 #include "stod/Arbetsmapp.h"
@@ -46,9 +47,11 @@ protected:
         fonster->Button1Click();
         dialoger.Meddelanden.clear();
     }
+    // The grid's cell of the food's field.
     QModelIndex Cell(const QString& kod, const QString& falt) {
         for (int r = 0; r < modell->rowCount(); ++r)
-            if (modell->index(r, 0).data().toString() == kod) return modell->index(r, modell->fieldIndex(falt));
+            if (modell->index(r, 0).data().toString() == kod)
+                return fonster->Livsmedelskolumner->mapFromSource(modell->index(r, modell->fieldIndex(falt)));
         ADD_FAILURE() << kod.toStdString();
         return {};
     }
@@ -61,7 +64,7 @@ protected:
         ASSERT_NE(redigering, nullptr);
         redigering->setText(text);
     }
-    void LamnaRaden() { grid->setCurrentIndex(modell->index(0, 0)); }
+    void LamnaRaden() { grid->setCurrentIndex(grid->model()->index(0, 0)); }
     // The stored row as another connection reads it.
     QVariant Lagrat(const QString& kod, const QString& falt) {
         Tabell annan(mapp.Sokvag(), "fodtab100");
@@ -97,19 +100,23 @@ TEST_F(FormTabTest, SkapandetFyllerListanAvslutarUppstartenOchVisarKodordning) {
     EXPECT_TRUE(fonster->LabelText->isHidden());
     EXPECT_TRUE(fonster->ButtonTaBortAsterisk->isHidden());
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
-    // The grid's first columns and their titles.
+    // The grid's first columns and their titles, in the same order on the
+    // screen and in the model a screen reader reads.
     const QHeaderView* rubriker = grid->horizontalHeader();
     QStringList forsta;
-    for (int plats = 0; plats < 8; ++plats)
-        forsta << modell->headerData(rubriker->logicalIndex(plats), Qt::Horizontal).toString();
+    for (int plats = 0; plats < 8; ++plats) {
+        EXPECT_EQ(rubriker->logicalIndex(plats), plats);
+        forsta << grid->model()->headerData(plats, Qt::Horizontal).toString();
+    }
     EXPECT_EQ(forsta, QStringList({"Kod", "Livsmedel", "Portstorlek", "Enhet", "Bildgrupp", "Utökad grupp", "kgpris", "kJ"}));
-    EXPECT_TRUE(grid->isColumnHidden(modell->fieldIndex("Aska _g_")));
+    EXPECT_EQ(grid->model()->columnCount(), Tabellkolumner().size());
+    EXPECT_EQ(fonster->Livsmedelskolumner->Kolumn(modell->fieldIndex("Aska _g_")), -1);
 }
 
 // Every key shows the message once and still moves the read-only grid.
 TEST_F(FormTabTest, TangentILastGridGerMeddelandetOchFlyttarAnda) {
     Visa();
-    grid->setCurrentIndex(modell->index(0, 1));
+    grid->setCurrentIndex(grid->model()->index(0, 1));
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(dialoger.Meddelanden, QStringList({Las, Las}));
@@ -131,7 +138,7 @@ TEST_F(FormTabTest, OrdningsknapparnaOchPrislistansKnapp) {
                                  "Ärtor gröna", "Ärtsoppa"}));
     EXPECT_EQ(grid->currentIndex().row(), 0);
 
-    grid->setCurrentIndex(modell->index(5, 0));
+    grid->setCurrentIndex(grid->model()->index(5, 0));
     fonster->SpeedButton1->click();
     EXPECT_FALSE(fonster->Button2->isHidden());
     EXPECT_TRUE(fonster->SpeedButton1->isChecked());
@@ -189,15 +196,14 @@ TEST_F(FormTabTest, AndringSparasNarRadenLamnasOchReservradFylls) {
     Skriv("B001", "port1", "");
     QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Up);
     EXPECT_EQ(Lagrat("B001", "Livsmedel"), "Kålrot");
-    EXPECT_EQ(Lagrat("B001", "kgpris"), "18,90");
+    EXPECT_EQ(Lagrat("B001", "kgpris"), "18.9");  // as the delivered prices are written
     EXPECT_EQ(Lagrat("B001", "Grupp2"), "Grönsaker");
-    EXPECT_TRUE(Lagrat("B001", "port1").isNull());
+    EXPECT_EQ(Lagrat("B001", "port1").toDouble(), 0);
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
 }
 
 // A number is stored as typed and shows as typed again: no single-precision
-// digits ("12,300000190734863"); negative nutrient values are taken, and a
-// size beyond the limit is refused with a message, as unreadable text is.
+// digits ("12,300000190734863").
 TEST_F(FormTabTest, TaletLagrasOchVisasSomDetSkrevs) {
     const QLocale forra;
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
@@ -213,7 +219,7 @@ TEST_F(FormTabTest, TaletLagrasOchVisasSomDetSkrevs) {
         {"1002", "Folat _mcg_", "33,3", 33.3},
         {"1003", "port1", "0,1", 0.1},
         {"2001", Kj, "1234567,89", 1234567.89},
-        {"4001", "Fett _g_", "-0,7", -0.7},
+        {"4001", "port4", "10000", 10000},
     };
     for (const auto& f : fall) {
         Skriv(f.kod, f.falt, f.text);
@@ -223,14 +229,38 @@ TEST_F(FormTabTest, TaletLagrasOchVisasSomDetSkrevs) {
         EXPECT_EQ(Cell(f.kod, f.falt).data().toString(), f.text);
     }
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
-
-    Skriv("4002", "Portionsstorlek", "1e19");
-    LamnaRaden();
-    ASSERT_EQ(dialoger.Meddelanden.size(), 1);
-    EXPECT_TRUE(dialoger.Meddelanden[0].contains("\"1e19\" i kolumnen Portstorlek är för stort"))
-        << dialoger.Meddelanden[0].toStdString();
-    EXPECT_DOUBLE_EQ(Lagrat("4002", "Portionsstorlek").toDouble(), 10);
     QLocale::setDefault(forra);
+}
+
+// Each number column refuses what its rule refuses, with the message naming
+// its title, and the stored value stays; the typed text waits in the cell.
+TEST_F(FormTabTest, FelaktigtTalVagrasOchDetLagradeStarKvar) {
+    LasUpp();
+    Visa();
+    const struct {
+        const char* kod;
+        QString falt;
+        QString text;
+        QString meddelande;
+    } fall[] = {
+        {"4001", "Fett _g_", "-0,7", "Fett g: talet får inte vara negativt (-0,7)."},
+        {"4002", "Portionsstorlek", "-5", "Portstorlek: talet får inte vara negativt (-5)."},
+        {"4002", "Portionsstorlek", "10001", "Portstorlek: 10001 ligger utanför 0–10000 g."},
+        {"1003", "port1", "1e30", "port1: 1e30 ligger utanför 0–10000 g."},
+        {"1002", "kgpris", "-1", "kgpris: talet får inte vara negativt (-1)."},
+        {"2001", Kj, "nan", "kJ: \"nan\" är inget tal."},
+        {"2001", Kj, "1,2,3", "kJ: \"1,2,3\" är inget tal."},
+    };
+    for (const auto& f : fall) {
+        const QVariant fore = Lagrat(f.kod, f.falt);
+        dialoger.Meddelanden.clear();
+        Skriv(f.kod, f.falt, f.text);
+        LamnaRaden();
+        EXPECT_EQ(dialoger.Meddelanden, QStringList{f.meddelande + " Det tidigare värdet står kvar."});
+        EXPECT_EQ(Lagrat(f.kod, f.falt), fore) << f.text.toStdString();
+        EXPECT_EQ(Cell(f.kod, f.falt).data().toString(), f.text);
+        modell->revertAll();
+    }
 }
 
 TEST_F(FormTabTest, OlasbartTalVagrasOchSparasForstRattat) {
@@ -240,7 +270,7 @@ TEST_F(FormTabTest, OlasbartTalVagrasOchSparasForstRattat) {
     Skriv("4001", Kj, "tolv");
     LamnaRaden();
     ASSERT_EQ(dialoger.Meddelanden.size(), 1);
-    EXPECT_TRUE(dialoger.Meddelanden[0].contains("\"tolv\" i kolumnen kJ")) << dialoger.Meddelanden[0].toStdString();
+    EXPECT_EQ(dialoger.Meddelanden[0], "kJ: \"tolv\" är inget tal. Det tidigare värdet står kvar.");
     EXPECT_EQ(Cell("4001", Kj).data().toString(), "tolv");
     EXPECT_EQ(Lagrat("4001", "Livsmedel"), "Mjölk");
     EXPECT_DOUBLE_EQ(Lagrat("4001", Kj).toDouble(), 250);
@@ -330,11 +360,11 @@ TEST_F(FormTabTest, PrislistanVisasMedRadenSomRedigeras) {
     Skriv("4001", "kgpris", "13,90");
     fonster->Button2->click();
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
-    EXPECT_EQ(Lagrat("4001", "kgpris"), "13,90");
+    EXPECT_EQ(Lagrat("4001", "kgpris"), "13.9");
     ASSERT_EQ(prislistor.size(), 1);
     ASSERT_EQ(prislistor[0].Sidor.size(), 1);
     EXPECT_EQ(Prisrader(prislistor[0].Sidor[0]),
-              QStringList({"Gurka=25", "Tomat=30", "Ärtor gröna=40", "Äpple=25", "Mjölk=13,90", "Ost=120",
+              QStringList({"Gurka=25", "Tomat=30", "Ärtor gröna=40", "Äpple=25", "Mjölk=13.9", "Ost=120",
                            "Ärtsoppa=35", "Fisksoppa=60", "Soppa på ärtor=50"}));
 
     // A refused row stops the list until it is mended.

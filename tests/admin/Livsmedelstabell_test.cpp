@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace matvarda;
 using namespace matvarda::test;
@@ -65,44 +66,40 @@ TEST(VisaCell, HogstTvaDecimalerUtomDetSomVisasSomLagrat) {
     QLocale::setDefault(QLocale::c());
 }
 
-// Numbers are stored as typed, not as the single nearest them; texts
-// TextTillTal cannot read and sizes beyond the limit either way are refused.
-TEST(LasCell, TalSomTextTillTalKanLasaTomtTillatetResten) {
-    const QString Inget = QStringLiteral("är inget tal");
-    const QString Stort = QStringLiteral("är för stort");
+// The shown column of a field.
+const TTabellkolumn& Kolumn(const char* falt) {
+    for (const TTabellkolumn& kolumn : Tabellkolumner())
+        if (kolumn.Falt == QString::fromUtf8(falt)) return kolumn;
+    throw std::logic_error(falt);
+}
+
+// Numbers are stored as typed, not as the single nearest them; each column
+// reads by its own rule and names its title; a text column takes anything.
+TEST(LasCell, VarjeKolumnLaserEfterSinRegel) {
+    const QString Kvar = QStringLiteral(" Det tidigare värdet står kvar.");
     const struct {
+        const char* falt;
         QString text;
-        Kolumnformat format;
         QVariant varde;
         QString fel;
     } fall[] = {
-        {" 12,5", Kolumnformat::Tal, QVariant(12.5), {}},
-        {"12,3", Kolumnformat::TalSomLagrat, QVariant(12.3), {}},
-        {"33,3", Kolumnformat::TalSomLagrat, QVariant(33.3), {}},
-        {"0,1", Kolumnformat::Tal, QVariant(0.1), {}},
-        {"1e2", Kolumnformat::TalSomLagrat, QVariant(100.0), {}},
-        {"-0,25", Kolumnformat::Tal, QVariant(-0.25), {}},
-        {"1000000000", Kolumnformat::Tal, QVariant(1e9), {}},
-        {"-1000000000", Kolumnformat::Tal, QVariant(-1e9), {}},
-        {"1000000000,5", Kolumnformat::Tal, QVariant(), Stort},
-        {"9,2e18", Kolumnformat::TalSomLagrat, QVariant(), Stort},
-        {"-1e19", Kolumnformat::Tal, QVariant(), Stort},
-        {"1e400", Kolumnformat::Tal, QVariant(), Inget},
-        {"tolv", Kolumnformat::Tal, QVariant(), Inget},
-        {"1,5,0", Kolumnformat::Tal, QVariant(), Inget},
-        {"12 ", Kolumnformat::TalSomLagrat, QVariant(), Inget},
-        {"", Kolumnformat::Tal, QVariant(), {}},
-        {"  ", Kolumnformat::TalSomLagrat, QVariant(), {}},
-        {"12,50", Kolumnformat::TextSomTal, QVariant(QString("12,50")), {}},
-        {"gratis", Kolumnformat::TextSomTal, QVariant(), Inget},
-        {"5e9", Kolumnformat::TextSomTal, QVariant(), Stort},
-        {"", Kolumnformat::TextSomTal, QVariant(QString()), {}},
-        {"1,5,0", Kolumnformat::Text, QVariant(QString("1,5,0")), {}},
+        {"Energi _kJ_ _kJ_", " 12,5", QVariant(12.5), {}},
+        {"Folat _mcg_", "12,3", QVariant(12.3), {}},
+        {"Portionsstorlek", "33,3", QVariant(33.3), {}},
+        {"port4", "1e2", QVariant(100.0), {}},
+        {"Energi _kJ_ _kJ_", "", QVariant(0.0), {}},
+        {"Energi _kJ_ _kJ_", "tolv", QVariant(), "kJ: \"tolv\" är inget tal."},
+        {"Energi _kJ_ _kJ_", "-0,25", QVariant(), "kJ: talet får inte vara negativt (-0,25)."},
+        {"Portionsstorlek", "10000,5", QVariant(), "Portstorlek: 10000,5 ligger utanför 0–10000 g."},
+        {"kgpris", "12,50", QVariant(QString("12.5")), {}},
+        {"kgpris", " +1e3", QVariant(QString("1000")), {}},
+        {"kgpris", "", QVariant(QString("0")), {}},
+        {"kgpris", "gratis", QVariant(), "kgpris: \"gratis\" är inget tal."},
+        {"Livsmedel", "1,5,0", QVariant(QString("1,5,0")), {}},
     };
     for (const auto& f : fall) {
-        const TCellvarde varde = LasCell(f.text, f.format);
-        EXPECT_EQ(varde.Fel, f.fel) << f.text.toStdString();
-        EXPECT_EQ(varde.Varde.isNull(), f.varde.isNull()) << f.text.toStdString();
+        const TCellvarde varde = LasCell(f.text, Kolumn(f.falt));
+        EXPECT_EQ(varde.Fel, f.fel.isEmpty() ? QString() : f.fel + Kvar) << f.text.toStdString();
         EXPECT_EQ(varde.Varde, f.varde) << f.text.toStdString();
     }
 }
@@ -165,7 +162,7 @@ TEST_F(LivsmedelsmodellTest, OlasbartTalStopparRadenTillsDetRattats) {
     ASSERT_TRUE(Satt("2002", "Livsmedel", "Banan, mogen"));
     ASSERT_TRUE(Satt("2002", "Energi _kJ_ _kJ_", "tolv"));
     EXPECT_FALSE(modell->SparaAndringar());
-    EXPECT_TRUE(modell->Fel().contains("\"tolv\" i kolumnen kJ")) << modell->Fel().toStdString();
+    EXPECT_EQ(modell->Fel(), "kJ: \"tolv\" är inget tal. Det tidigare värdet står kvar.");
     EXPECT_EQ(modell->index(Rad("2002"), Kolumn("Energi _kJ_ _kJ_")).data().toString(), "tolv");
     EXPECT_EQ(Lagrat("2002", "Livsmedel"), "Banan");
     EXPECT_DOUBLE_EQ(Lagrat("2002", "Energi _kJ_ _kJ_").toDouble(), 380);
@@ -176,8 +173,8 @@ TEST_F(LivsmedelsmodellTest, OlasbartTalStopparRadenTillsDetRattats) {
     EXPECT_TRUE(modell->SparaAndringar()) << modell->Fel().toStdString();
     EXPECT_EQ(Lagrat("2002", "Livsmedel"), "Banan, mogen");
     EXPECT_DOUBLE_EQ(Lagrat("2002", "Energi _kJ_ _kJ_").toDouble(), 412.5);
-    EXPECT_EQ(Lagrat("2002", "kgpris"), "22,90");
-    EXPECT_TRUE(Lagrat("2002", "port1").isNull());
+    EXPECT_EQ(Lagrat("2002", "kgpris"), "22.9");
+    EXPECT_EQ(Lagrat("2002", "port1").toDouble(), 0);
     EXPECT_FALSE(modell->isDirty());
 }
 

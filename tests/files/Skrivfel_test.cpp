@@ -18,34 +18,12 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <cstdio>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace matvarda;
 
 namespace {
-
-// Runs the write in a child process whose files may not grow at all, as on
-// a full disk; SIGXFSZ is ignored so that the write fails with EFBIG instead
-// of ending the child. Gives true when the child found the failure reported.
-bool UtanDiskutrymme(const std::function<bool()>& skriv) {
-    std::fflush(nullptr);
-    const pid_t barn = fork();
-    if (barn == 0) {
-        const rlimit ingenting{0, 0};
-        setrlimit(RLIMIT_FSIZE, &ingenting);
-        std::signal(SIGXFSZ, SIG_IGN);
-        _exit(skriv() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(barn, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 QByteArray Tidigare(const QString& namn) { return "tidigare " + namn.toLatin1() + "\r\n\xE5\r\n"; }
 
@@ -85,7 +63,7 @@ TEST_F(Skrivfel, SkrivFilLamnarDenGamlaFilenHel) {
     ASSERT_TRUE(QDir(Fil("mapp.txt")).removeRecursively());
     // The disk full: the write is refused and the old file keeps its bytes.
     const auto tidigare = SkrivTidigare({"a.txt"});
-    EXPECT_TRUE(UtanDiskutrymme([&] { return !SkrivFil(Fil("a.txt"), nytt); }));
+    EXPECT_TRUE(test::UtanDiskutrymme([&] { return !SkrivFil(Fil("a.txt"), nytt); }));
     ForvantaOrorda(tidigare);
 }
 
@@ -175,7 +153,7 @@ TEST_F(Skrivfel, VarjeSkrivenFilLamnarDenGamlaHelOchFeletSags) {
         if (fall.Filer.contains("fodtab100.db"))
             test::SkapaLivsmedelstabell(mapp.path(), "fodtab100", {{"1001", "Äpple", "Frukt", "Frukt"}});
         const auto tidigare = SkrivTidigare(fall.Filer);
-        EXPECT_TRUE(UtanDiskutrymme([&] { return fall.SkrivOchRapportera(mapp.path()); }));
+        EXPECT_TRUE(test::UtanDiskutrymme([&] { return fall.SkrivOchRapportera(mapp.path()); }));
         ForvantaOrorda(tidigare);
         for (const QString& n : fall.Filer) QFile::remove(Fil(n));
     }

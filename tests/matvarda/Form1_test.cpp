@@ -170,7 +170,7 @@ TEST_F(Form1Test, PrisandringSkrivsTillTabellenOchMisslyckasTemporart) {
     Enter(1, 4, "33,5");
     EXPECT_EQ(Cell(1, 4), "33,50");
     ASSERT_TRUE(HamtaLivsmedel(program.Tabeller.Fodtab100, "1002"));
-    EXPECT_EQ(program.Tabeller.Fodtab100.Text("kgpris"), "33,5");
+    EXPECT_EQ(program.Tabeller.Fodtab100.Text("kgpris"), "33.5");
     program.Tabeller.Fodtab100.Stang();
     Enter(1, 4, "40");
     EXPECT_EQ(dialoger.Meddelanden, QStringList({"Priserna ändras endast temporärt."}));

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -139,6 +140,37 @@ TEST_F(FormRedigeraTest, AlderSomSkrivsArEttSteg) {
     EXPECT_EQ(t.Aktiviteter.Alder, "15");
     EXPECT_EQ(aktiv->EditAge->text(), "15");
     EXPECT_FALSE(t.Dagbok.Andrad);
+}
+
+// Choosing kJ computes the need again, which replaces a standard norm: one
+// step that undo takes back with the norm, its caption and the unit. Once
+// the need is the activities', the unit alone is no step and no change.
+TEST_F(FormRedigeraTest, EnergienhetSomErsatterNormenArEttSteg) {
+    TFormAktiv* aktiv = program.FormAktiv;
+    aktiv->show();
+    const QString norm = t.Behov.Normtext;
+    ASSERT_EQ(t.Behov.Normtyp, "standardnorm");
+    aktiv->RadioKj->click();
+    EXPECT_EQ(t.Behov.Normtyp, "aktivnorm");
+    EXPECT_EQ(program.Historik.Antal(), 1);
+    EXPECT_EQ(Text(Meny("Redigera")->actions()[0]), "Ångra: Energienhet");
+    EXPECT_TRUE(t.Dagbok.Andrad);
+
+    aktiv->ButtonOK->setFocus();
+    Tangent(aktiv->ButtonOK, Qt::Key_Z);
+    EXPECT_EQ(t.Behov.Normtext, norm);
+    EXPECT_EQ(t.Behov.Normtyp, "standardnorm");
+    EXPECT_EQ(form->windowTitle(), norm);
+    EXPECT_TRUE(aktiv->RadioKcal->isChecked());
+    EXPECT_FALSE(t.Dagbok.Andrad);
+
+    aktiv->RadioKj->click();
+    const auto steg = program.Historik.Antal();
+    t.Dagbok.Andrad = false;
+    aktiv->RadioKcal->click();
+    EXPECT_EQ(program.Historik.Antal(), steg);
+    EXPECT_FALSE(t.Dagbok.Andrad);
+    EXPECT_EQ(t.Aktiviteter.Energienhet, EnhetKcal);
 }
 
 // Saving marks the saved week; opening and "Ny beräkning" start a history

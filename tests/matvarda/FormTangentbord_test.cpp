@@ -188,7 +188,7 @@ TEST_F(TangentbordTest, EnterOchMellanslagINormtabellenValjerRaden) {
     ASSERT_GE(norm->DBISAMTableNorm->rowCount(), 2);
     const std::pair<Qt::Key, int> fall[] = {{Qt::Key_Return, 0}, {Qt::Key_Space, 1}, {Qt::Key_Enter, 0}};
     for (const auto& [tangent, rad] : fall) {
-        norm->DBISAMDBGridNorm->setCurrentIndex(norm->DBISAMTableNorm->index(rad, 0));
+        norm->DBISAMDBGridNorm->setCurrentIndex(norm->DBISAMDBGridNorm->model()->index(rad, 0));
         Tryck(tangent);
         EXPECT_TRUE(t.Behov.Normtext.startsWith("Norm: " + namn(rad) + "  ")) << t.Behov.Normtext.toStdString();
         EXPECT_EQ(form->windowTitle(), t.Behov.Normtext);
@@ -410,6 +410,21 @@ TEST_F(TangentbordTest, SnabbtangenternaArUnikaIVarjeFonsterOchNamnenOforandrade
         }
         EXPECT_EQ(tagna.isEmpty(), texter.isEmpty()) << f->windowTitle().toStdString();
     }
+    // The refresh after a recalculation sets texts anew: each keeps its letter.
+    const auto knapptexter = [this] {
+        QStringList texter;
+        for (QPushButton* knapp : form->findChildren<QPushButton*>()) texter << knapp->text();
+        return texter;
+    };
+    const QStringList fore = knapptexter();
+    program.RaknaOm();
+    EXPECT_EQ(knapptexter(), fore);
+    form->ButtonGrupper->setText(QStringLiteral("Vilka &grupper äter du av?"));
+    t.EndastRavarugrupper = true;
+    program.RaknaOm();
+    EXPECT_EQ(form->ButtonGrupper->text(), "Vilka &grupper äter du av? *");
+    EXPECT_EQ(form->ButtonGrupper->accessibleName(), "Vilka grupper äter du av? *");
+    t.EndastRavarugrupper = false;
     // Every entry of the main menu has its letter, unique within the menu.
     QList<QChar> arkiv;
     for (QAction* post : Meny("Arkiv")->actions()) {

@@ -77,9 +77,11 @@ TEST_F(MaltidsraderTest, InfogningPaRad3FlyttarNerOchFullMaltidTappar29) {
 
 TEST_F(MaltidsraderTest, OkandKodRapporterasOchFlyttadeRaderGarTillbaka) {
     Fyll(1, 5);
+    t->Dagbok.Andrad = false;
     EXPECT_FALSE(LaggTillLivsmedel(*t, tabeller.Fodtab100, dialoger, "9999", 2, true));
     EXPECT_EQ(dialoger.Meddelanden, QStringList({"Livsmedel med nr 9999 finns ej."}));
     EXPECT_EQ(Koder(6), QStringList({"1", "2", "3", "4", "5", "0"}));
+    EXPECT_FALSE(t->Dagbok.Andrad);  // nothing changed: the close asks nothing
 }
 
 TEST_F(MaltidsraderTest, EnterIVarjeKolumn) {
@@ -108,7 +110,16 @@ TEST_F(MaltidsraderTest, PrisetSkrivsTillTabellenMenInteNarDetArLast) {
     EXPECT_FLOAT_EQ(Maltid()[1].Kgpris, 31.9f);
     EXPECT_FALSE(t->Dagbok.Andrad);
     ASSERT_TRUE(HamtaLivsmedel(tabeller.Fodtab100, "2001"));
-    EXPECT_EQ(tabeller.Fodtab100.Text("kgpris"), "31,9");
+    EXPECT_EQ(tabeller.Fodtab100.Text("kgpris"), "31.9");
+    // The number read is stored as the delivered prices are, never the text typed.
+    const std::pair<const char*, const char*> fall[] = {{" 12,5", "12.5"}, {"1e3", "1000"}, {"+12", "12"}, {"", "0"}};
+    for (const auto& [text, lagrat] : fall) {
+        EXPECT_TRUE(RedigeraCell(*t, tabeller.Fodtab100, dialoger, KolumnPris, text));
+        ASSERT_TRUE(HamtaLivsmedel(tabeller.Fodtab100, "2001"));
+        EXPECT_EQ(tabeller.Fodtab100.Text("kgpris"), lagrat) << text;
+        EXPECT_EQ(TextTillTal(tabeller.Fodtab100.Text("kgpris")), Maltid()[1].Kgpris) << text;
+    }
+    RedigeraCell(*t, tabeller.Fodtab100, dialoger, KolumnPris, "31,9");
 
     t->Installningar.PriserLasta = true;
     EXPECT_FALSE(RedigeraCell(*t, tabeller.Fodtab100, dialoger, KolumnPris, "50"));

@@ -65,6 +65,37 @@ TEST_F(FormAktskapaTest, LaddarKatalogenOchSparasEfterLosenordet) {
     EXPECT_EQ(katalog[299], (TAktivitetspost{"Åka skidor", "7"}));
 }
 
+// A named activity's factor must be a number above 0 and at most 20: a
+// refused one saves nothing, and the file stays as it was.
+TEST_F(FormAktskapaTest, FelaktigFaktorVagrasOchFilenStarKvar) {
+    TFormAktskapa form(katalog, dialoger, mapp.path(), nullptr);
+    dialoger.SvaraText(QStringLiteral("takpann"));
+    form.ButtonAndra->click();
+    const QByteArray fore = LasFil(fil).value_or(QByteArray());
+    const std::pair<const char*, const char*> fall[] = {
+        {"abc", "\"abc\" är inget tal."},
+        {"", "fältet är tomt."},
+        {"0", "talet måste vara större än 0 (0)."},
+        {"-1", "talet får inte vara negativt (-1)."},
+        {"20,5", "20,5 ligger utanför 0–20."},
+    };
+    for (const auto& [text, varfor] : fall) {
+        dialoger.Meddelanden.clear();
+        form.StringGrid1->item(1, 1)->setText(QString::fromUtf8(text));
+        form.ButtonSpara->click();
+        EXPECT_EQ(dialoger.Meddelanden, QStringList{QStringLiteral("Faktor för Cykla: ") + QString::fromUtf8(varfor) +
+                                                    " Det tidigare värdet står kvar."});
+        EXPECT_EQ(LasFil(fil), fore) << text;
+        EXPECT_EQ(katalog[2].Faktor, "6,8");
+    }
+    // An unnamed row's factor is not asked for; below 1 is allowed.
+    form.StringGrid1->item(1, 1)->setText(QStringLiteral("0,9"));
+    form.StringGrid1->item(10, 1)->setText(QStringLiteral("abc"));
+    form.ButtonSpara->click();
+    EXPECT_EQ(dialoger.Meddelanden.last(), "Aktivitetslistan sparad");
+    EXPECT_EQ(katalog[2].Faktor, "0,9");
+}
+
 TEST_F(FormAktskapaTest, SaknadFilGerTomKatalogOchMisslyckadSparningSagsUt) {
     const QString saknas = mapp.filePath("saknas");
     TFormAktskapa form(katalog, dialoger, saknas, nullptr);
@@ -75,6 +106,7 @@ TEST_F(FormAktskapaTest, SaknadFilGerTomKatalogOchMisslyckadSparningSagsUt) {
     dialoger.SvaraText(QStringLiteral("TAKPANN"));
     form.ButtonAndra->click();
     form.StringGrid1->item(0, 0)->setText(QStringLiteral("Sova"));
+    form.StringGrid1->item(0, 1)->setText(QStringLiteral("0,95"));
     form.ButtonSpara->click();
     ASSERT_EQ(dialoger.Meddelanden.size(), 2);
     EXPECT_TRUE(dialoger.Meddelanden[1].startsWith("Kan ej spara aktivitetstabellen "));

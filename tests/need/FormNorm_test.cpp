@@ -1,5 +1,6 @@
 #include "need/FormNorm.h"
 
+#include "platform/Kolumnurval.h"
 #include "platform/SkriptadeDialoger.h"
 #include "stod/Fonstertest.h"
 
@@ -34,8 +35,10 @@ protected:
             if (norm->DBISAMTableNorm->index(r, 0).data().toInt() == nr) return r;
         return -1;
     }
+    // The grid's cell of the table's row and field position.
+    QModelIndex Cell(int rad, int kolumn) { return norm->Normkolumner->index(rad, norm->Normkolumner->Kolumn(kolumn)); }
     void Klicka(int rad, int kolumn) {
-        const QModelIndex index = norm->DBISAMTableNorm->index(rad, kolumn);
+        const QModelIndex index = Cell(rad, kolumn);
         norm->DBISAMDBGridNorm->scrollTo(index);
         QTest::mouseClick(norm->DBISAMDBGridNorm->viewport(), Qt::LeftButton, {},
                           norm->DBISAMDBGridNorm->visualRect(index).center());
@@ -68,12 +71,13 @@ TEST_F(FormNormTest, SaknadNormtabellGerMeddelandeOchBehovet100) {
 
 TEST_F(FormNormTest, KolumnernasOrdningOchRubriker) {
     Starta();
+    // The screen's order is the order of the model a screen reader reads.
     const QHeaderView* rubriker = norm->DBISAMDBGridNorm->horizontalHeader();
     QStringList synliga;
     for (int plats = 0; plats < rubriker->count(); ++plats) {
-        const int kolumn = rubriker->logicalIndex(plats);
-        if (!rubriker->isSectionHidden(kolumn))
-            synliga << norm->DBISAMTableNorm->headerData(kolumn, Qt::Horizontal).toString();
+        EXPECT_EQ(rubriker->logicalIndex(plats), plats);
+        EXPECT_FALSE(rubriker->isSectionHidden(plats));
+        synliga << norm->DBISAMDBGridNorm->model()->headerData(plats, Qt::Horizontal).toString();
     }
     ASSERT_EQ(synliga.size(), 2 + 5 + 44 + 1);
     EXPECT_EQ(synliga.mid(0, 8), QStringList({"Nr", "Norm", "kJ", "kcal", "Prot g", "Fett g", "Kolh g",
@@ -135,7 +139,7 @@ TEST_F(FormNormTest, AndringSparasNarRadenLamnas) {
     norm->Button1Click();
     Visa();
     QTableView* grid = norm->DBISAMDBGridNorm;
-    const QModelIndex kj = norm->DBISAMTableNorm->index(Rad(12), 14);
+    const QModelIndex kj = Cell(Rad(12), 14);
     grid->setCurrentIndex(kj);
     grid->edit(kj);
     auto* falt = grid->findChild<QLineEdit*>();
@@ -149,10 +153,54 @@ TEST_F(FormNormTest, AndringSparasNarRadenLamnas) {
         return normer.HittaNyckel(12) ? normer.Flyttal(14) : -1.0;
     };
     EXPECT_DOUBLE_EQ(lagratKj(), 9000);
-    grid->setCurrentIndex(norm->DBISAMTableNorm->index(Rad(11), 14));
+    grid->setCurrentIndex(Cell(Rad(11), 14));
     EXPECT_DOUBLE_EQ(lagratKj(), 9100.5);
     EXPECT_FLOAT_EQ(t.Behov.Dagsbehov[EnergiKj], 9000);
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
+}
+
+// A cell refuses what is no need or no free Nr, with a message, and the
+// stored value stays; an emptied need is 0.
+TEST_F(FormNormTest, FelaktigtTalVagrasOchDetLagradeStarKvar) {
+    Starta();
+    dialoger.SvaraText(QStringLiteral("takpann"));
+    norm->Button1Click();
+    Visa();
+    QTableView* grid = norm->DBISAMDBGridNorm;
+    const auto lagrat = [&](int kolumn) {
+        Tabell normer(mapp.Sokvag(), "normer");
+        normer.Oppna();
+        return normer.HittaNyckel(12) ? normer.Varde(kolumn) : QVariant("saknas");
+    };
+    const struct {
+        int kolumn;
+        const char* text;
+        QVariant lagrat;
+        const char* meddelande;
+    } fall[] = {
+        {14, "tolv", 9000.0, "kJ: \"tolv\" är inget tal."},
+        {14, "-5", 9000.0, "kJ: talet får inte vara negativt (-5)."},
+        {14, "1e30", 9000.0, "kJ: 1e30 ligger utanför 0–1000000000."},
+        {0, "11", 12, "Nr: 11 används redan av en annan rad."},
+        {0, "", 12, "Nr: fältet är tomt."},
+        {0, "12,5", 12, "Nr: 12,5 är inget heltal."},
+        {14, "", 0.0, ""},
+    };
+    for (const auto& f : fall) {
+        dialoger.Meddelanden.clear();
+        const QModelIndex cell = Cell(Rad(12), f.kolumn);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* falt = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+        ASSERT_NE(falt, nullptr);
+        falt->setText(QString::fromUtf8(f.text));
+        QTest::keyClick(falt, Qt::Key_Tab);
+        grid->setCurrentIndex(Cell(Rad(11), 1));
+        const QString meddelande = QString::fromUtf8(f.meddelande);
+        EXPECT_EQ(dialoger.Meddelanden,
+                  meddelande.isEmpty() ? QStringList() : QStringList{meddelande + " Det tidigare värdet står kvar."});
+        EXPECT_EQ(lagrat(f.kolumn).toDouble(), f.lagrat.toDouble()) << f.text;
+    }
 }
 
 TEST_F(FormNormTest, NyRadFarNastaNummerOchSparas) {
@@ -161,11 +209,11 @@ TEST_F(FormNormTest, NyRadFarNastaNummerOchSparas) {
     norm->Button1Click();
     Visa();
     QTableView* grid = norm->DBISAMDBGridNorm;
-    grid->setCurrentIndex(norm->DBISAMTableNorm->index(Rad(12), 1));
+    grid->setCurrentIndex(Cell(Rad(12), 1));
     QTest::keyClick(grid, Qt::Key_Down);
     ASSERT_EQ(norm->DBISAMTableNorm->rowCount(), 3);
     norm->DBISAMTableNorm->setData(norm->DBISAMTableNorm->index(2, 1), "Nya gruppen");
-    grid->setCurrentIndex(norm->DBISAMTableNorm->index(0, 1));
+    grid->setCurrentIndex(Cell(0, 1));
 
     Tabell normer(mapp.Sokvag(), "normer");
     normer.Oppna();

@@ -4,9 +4,28 @@
 #include "platform/Tabell.h"
 
 #include <QFile>
+#include <csignal>
+#include <cstdio>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace matvarda::test {
+
+bool UtanDiskutrymme(const std::function<bool()>& skriv) {
+    std::fflush(nullptr);
+    const pid_t barn = fork();
+    if (barn == 0) {
+        const rlimit ingenting{0, 0};
+        setrlimit(RLIMIT_FSIZE, &ingenting);
+        std::signal(SIGXFSZ, SIG_IGN);
+        _exit(skriv() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(barn, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 void SkapaLivsmedelstabell(const QString& mapp, const QString& namn, const QVector<Provlivsmedel>& livsmedel) {
     const auto falt = Livsmedelsfalt();

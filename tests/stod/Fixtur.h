@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
+#include <functional>
 #include <map>
 
 #include <ostream>
@@ -41,6 +42,11 @@ struct Provnorm {
 };
 
 void SkapaNormtabell(const QString& mapp, const QVector<Provnorm>& normer);
+
+// Runs the write in a child process whose files may not grow at all, as on
+// a full disk; SIGXFSZ is ignored so that the write fails with EFBIG instead
+// of ending the child. Gives true when the child's function gave true.
+bool UtanDiskutrymme(const std::function<bool()>& skriv);
 
 // Writes raw bytes, so tests can give files any encoding and line ends.
 void SkrivBytes(const QString& fil, const QByteArray& innehall);
