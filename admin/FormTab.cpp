@@ -152,7 +152,6 @@ void TFormTab::KopplaGrid() {
     DBISAMDBGrid1->setModel(Livsmedelskolumner);
     DBISAMDBGrid1->setItemDelegate(new TCelldelegat(*DBISAMTableLivs, *Livsmedelskolumner, DBISAMDBGrid1));
     connect(DBISAMDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFormTab::LamnaRad);
-    OrdnaKolumner();
 }
 
 void TFormTab::OrdnaKolumner() {
@@ -246,8 +245,13 @@ bool TFormTab::eventFilter(QObject* objekt, QEvent* handelse) {
     return false;
 }
 
+// The rows, and the column widths from the texts they hold, are read when
+// the window is first shown: the start has no use for them.
 void TFormTab::showEvent(QShowEvent* handelse) {
-    if (DBISAMTableLivs && !DBISAMTableLivs->ArInlast()) LasRaderna(DBISAMTableLivs->Ordning());
+    if (DBISAMTableLivs && !DBISAMTableLivs->ArInlast()) {
+        LasRaderna(DBISAMTableLivs->Ordning());
+        OrdnaKolumner();
+    }
     QWidget::showEvent(handelse);
 }
 

@@ -79,8 +79,6 @@ QWidget* TFormGramTotal::SkapaDiagram() {
     auto* rad = new QHBoxLayout;
     ChartKallor = new QtDiagram(Diagramslag::Staplar, 1, del);
     ChartKallor->setAccessibleName(QStringLiteral("Näringskällor"));
-    // Wide enough for the labels of every food of the list.
-    ChartKallor->setMinimumWidth(ChartKallor->BreddForKategorier(Kalletikettprov(t_)));
     connect(ChartKallor, &QtDiagram::StorlekAndrad, this, &TFormGramTotal::SattKallsidstorlek);
     rad->addWidget(ChartKallor, 1);
 
@@ -103,6 +101,23 @@ QWidget* TFormGramTotal::SkapaDiagram() {
                                              "Starta sedan t.ex. Word och klistra in."),
                               del));
     return del;
+}
+
+// A hidden window is not refilled after every change: it catches up as it
+// is shown. Its chart is made wide enough for the labels of every food of
+// the list when it is first shown: the start has no use for that, and
+// measuring every food's label takes longer than making all other windows.
+void TFormGramTotal::setVisible(bool synlig) {
+    if (synlig && !isVisible()) {
+        if (!breddMatt_) ChartKallor->setMinimumWidth(ChartKallor->BreddForKategorier(Kalletikettprov(t_)));
+        breddMatt_ = true;
+        VisaNaringskallor();
+    }
+    QWidget::setVisible(synlig);
+}
+
+void TFormGramTotal::Uppdatera() {
+    if (isVisible()) VisaNaringskallor();
 }
 
 // The choice follows the nutrient selection; the nutrient chosen stays

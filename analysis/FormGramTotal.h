@@ -29,6 +29,8 @@ public:
     void VisaNaringskallor();
     // Bars per page by the chart's height; run after every fill and resize.
     void SattKallsidstorlek();
+    // After every recalculation: refills the chart while it is shown.
+    void Uppdatera();
 
     QListWidget* ListBoxNv = nullptr;
     QButtonGroup* RadioGroup1 = nullptr;
@@ -39,6 +41,8 @@ public:
     QToolButton* ButtonUpp = nullptr;
     QToolButton* ButtonNer = nullptr;
 
+    void setVisible(bool synlig) override;
+
 private:
     void SkapaKontroller();
     QWidget* SkapaVal();
@@ -48,6 +52,7 @@ private:
 
     const TTillstand& t_;
     QVector<int> val_;  // the nutrient number of each line, 0 for "Vikt"
+    bool breddMatt_ = false;
 };
 
 }  // namespace matvarda

@@ -16,8 +16,8 @@ void LaggTillGrupp(QStringList& grupplista, const QString& grupp) {
     grupplista.insert(plats, grupp);
 }
 
-TLivsmedelspost LasPost(const Tabell& tabell, const int (&position)[6]) {
-    const auto text = [&](int i, qsizetype bredd) { return tabell.Text(position[i]).left(bredd); };
+TLivsmedelspost LasPost(const Tabell& tabell, const QList<int>& position, const QVariantList& rad) {
+    const auto text = [&](int i, qsizetype bredd) { return tabell.SomText(position[i], rad[i]).left(bredd); };
     return {text(0, 12), text(1, 80), text(2, 30), text(3, 30), text(4, 8), text(5, 8)};
 }
 
@@ -36,11 +36,13 @@ void OppnaLivsmedelstabeller(const QString& tabellmapp, TLivsmedelstabeller& tab
 
     katalog.Livsmedelslista.clear();
     katalog.Grupplista = {QStringLiteral("Bröd")};
-    const int position[6] = {
+    const QList<int> position{
         tabell.Faltposition("Kod"),    tabell.Faltposition("Livsmedel"), tabell.Faltposition("Grupp1"),
         tabell.Faltposition("Grupp2"), tabell.Faltposition("Enhet"),     tabell.Faltposition("Portionsstorlek")};
-    for (tabell.Forsta(); !tabell.Slut(); tabell.Nasta()) {
-        katalog.Livsmedelslista.push_back(LasPost(tabell, position));
+    // Only the six fields the list holds: the table's other fields would be
+    // most of the start's reading.
+    for (const QVariantList& rad : tabell.LasFalt(position)) {
+        katalog.Livsmedelslista.push_back(LasPost(tabell, position, rad));
         LaggTillGrupp(katalog.Grupplista, katalog.Livsmedelslista.back().Grupp1);
     }
     katalog.AntalLivsmedel = static_cast<int>(katalog.Livsmedelslista.size());

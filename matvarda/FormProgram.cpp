@@ -133,10 +133,7 @@ void KopplaKnappar(TProgram& p) {
         Visa(p.Formsiffror);
         p.RaknaOm();
     });
-    QObject::connect(f->ButtonVarifran, &QPushButton::clicked, f, [&p] {
-        p.FormGramTotal->VisaNaringskallor();
-        Visa(p.FormGramTotal);
-    });
+    QObject::connect(f->ButtonVarifran, &QPushButton::clicked, f, [&p] { Visa(p.FormGramTotal); });
     QObject::connect(f->ButtonGrupper, &QPushButton::clicked, f, [&p] { Visa(p.FormLivsmedelsgrupper); });
 }
 
@@ -228,7 +225,7 @@ void SkapaFonstren(TProgram& program) {
     program.FormSalt = new TFormSalt(t.Resultat, f);
     u.Fyll(Uppdateringssteg::Salt, [s = program.FormSalt] { s->FyllSalt(); });
     program.FormGramTotal = new TFormGramTotal(t, f);
-    u.Fyll(Uppdateringssteg::Naringskallor, [g = program.FormGramTotal] { g->VisaNaringskallor(); });
+    u.Fyll(Uppdateringssteg::Naringskallor, [g = program.FormGramTotal] { g->Uppdatera(); });
     program.Formsiffror = new TFormsiffror(t, f);
     u.Fyll(Uppdateringssteg::Siffror, [s = program.Formsiffror] {
         if (s->isVisible()) s->FyllSiffror();

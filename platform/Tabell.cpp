@@ -455,8 +455,9 @@ QList<QVariantList> Tabell::LasFalt(const QList<int>& positioner) {
 
 QString Tabell::Text(const QString& falt) const { return Text(KravFalt(falt)); }
 
-QString Tabell::Text(int position) const {
-    const QVariant varde = Varde(position);
+QString Tabell::Text(int position) const { return SomText(position, Varde(position)); }
+
+QString Tabell::SomText(int position, const QVariant& varde) const {
     if (varde.isNull()) return {};
     // Numbers read as text follow the system's decimal separator (the
     // default locale, which is the system's unless a test sets another).

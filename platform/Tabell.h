@@ -73,6 +73,9 @@ public:
     int Faltposition(const QString& namn) const;  // -1 when missing
     QString Text(const QString& falt) const;
     QString Text(int position) const;
+    // A value of the field at `position`, read elsewhere (LasFalt), as Text
+    // gives it.
+    QString SomText(int position, const QVariant& varde) const;
     qint64 Heltal(const QString& falt) const;
     double Flyttal(const QString& falt) const;
     double Flyttal(int position) const;

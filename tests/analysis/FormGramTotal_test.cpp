@@ -71,6 +71,19 @@ TEST_F(FormGramTotalTest, ValOchOmfangFyllerDiagrammet) {
     EXPECT_EQ(gram.ChartKallor->VisadeKategorier(), QStringList({"Mat 2 (20g)      2g", "Mat 1 (20g)      2g"}));
 }
 
+// A hidden window skips the refresh and catches up as it is shown; shown,
+// it follows every refresh.
+TEST_F(FormGramTotalTest, DoltFonsterHinnerIfattNarDetVisas) {
+    Ata(2);
+    gram.Uppdatera();
+    EXPECT_TRUE(gram.ChartKallor->Serie(0).isEmpty());
+    Visa();
+    EXPECT_EQ(gram.ChartKallor->VisadeKategorier(), QStringList({"Mat 2    20", "Mat 1    10"}));
+    Ata(3);
+    gram.Uppdatera();
+    EXPECT_EQ(gram.ChartKallor->VisadeKategorier(), QStringList({"Mat 3    30", "Mat 2    20", "Mat 1    10"}));
+}
+
 // 12 bars would leave one on a second page of 11, 23 one on a third.
 TEST_F(FormGramTotalTest, SidstorlekenUndvikerEnEnsamStapelSist) {
     Visa();
