@@ -3,6 +3,7 @@
 #include "calc/RaknaOm.h"
 #include "platform/QtDiagram.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -81,6 +82,7 @@ TEST_F(FormGramTotalTest, DoltFonsterHinnerIfattNarDetVisas) {
     EXPECT_EQ(gram.ChartKallor->VisadeKategorier(), QStringList({"Mat 2    20", "Mat 1    10"}));
     Ata(3);
     gram.Uppdatera();
+    QCoreApplication::processEvents();  // the new page size is drawn from the event loop
     EXPECT_EQ(gram.ChartKallor->VisadeKategorier(), QStringList({"Mat 3    30", "Mat 2    20", "Mat 1    10"}));
 }
 
