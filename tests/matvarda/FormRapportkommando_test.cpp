@@ -96,7 +96,9 @@ TEST_F(RapportkommandoTest, EnBerakningTillTextfil) {
     ASSERT_GT(sammanstallning, 0);
     EXPECT_EQ(rader->at(sammanstallning - 1), QString(QChar(12)));
     EXPECT_TRUE(rader->last().startsWith("Energifördelning: Protein "));
-    EXPECT_TRUE(LasFil(txt)->contains("Sammanst\xC3\xA4llning\r\n"));
+    // LF line ends, so that `grep 'llning$'` finds the line.
+    EXPECT_TRUE(LasFil(txt)->contains("\nSammanst\xC3\xA4llning\n"));
+    EXPECT_FALSE(LasFil(txt)->contains('\r'));
 }
 
 // A calculation that cannot be read is named; the others are still written.
