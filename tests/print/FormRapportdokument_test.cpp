@@ -429,6 +429,103 @@ TEST_F(RapportdokumentTest, RtfStaplarMedSkalstreckUnderSkalansEtiketter) {
     EXPECT_EQ(stapel, staplar.size());
 }
 
+// The RTF of each section from its \sectd on.
+QList<QByteArray> RtfAvsnitt(const QByteArray& rtf) {
+    QList<QByteArray> avsnitt;
+    for (qsizetype i = rtf.indexOf("\\sectd"); i >= 0;) {
+        const qsizetype nasta = rtf.indexOf("\\sectd", i + 1);
+        avsnitt << rtf.mid(i, nasta < 0 ? -1 : nasta - i);
+        i = nasta;
+    }
+    return avsnitt;
+}
+
+// A header's or footer's group as a reader shows it: each field as its
+// instruction in brackets, control words and braces left out.
+QString Sidtext(const QByteArray& avsnitt, const char* grupp) {
+    const qsizetype borjan = avsnitt.indexOf(grupp);
+    if (borjan < 0) return {};
+    qsizetype slut = borjan;
+    for (int djup = 0; slut < avsnitt.size(); ++slut) {
+        djup += avsnitt[slut] == '{' ? 1 : avsnitt[slut] == '}' ? -1 : 0;
+        if (djup == 0) break;
+    }
+    QString text = QString::fromLatin1(avsnitt.mid(borjan, slut + 1 - borjan));
+    static const QRegularExpression falt(R"(\{\\field\{\\\*\\fldinst\s+(\w+)\s*\}\{\\fldrslt[^{}]*\}\})");
+    static const QRegularExpression styrord(R"(\\[a-z]+-?\d* ?|[{}])");
+    return text.replace(falt, "[\\1]").remove(styrord).trimmed();
+}
+
+// "Sida n av m" at the foot of every page: each section, which starts a new
+// page, has the footer with the page's number and the document's count of
+// pages as fields that Word and Writer fill in.
+TEST_F(RapportdokumentTest, RtfHarSidnummerIFotenPaVarjeSida) {
+    const QByteArray rtf = *LasFil(Skriv(Rapportfiltyp::Rtf, AllaMedPris));
+    const QList<QByteArray> avsnitt = RtfAvsnitt(rtf);
+    ASSERT_EQ(avsnitt.size(), Rapportavsnitt(rapport).size());
+    for (const QByteArray& a : avsnitt) {
+        EXPECT_EQ(Sidtext(a, "{\\footer"), "Sida [PAGE] av [NUMPAGES]");
+        EXPECT_EQ(Sidtext(a, "{\\header"), "Anna & Co    2024-03-18");
+    }
+}
+
+// Whether each line of a section's RTF stays with the next one, in the
+// order of the report's lines: a paragraph by its \keepn, a table row by
+// \trkeepfollow and \keepn in every cell, both or neither.
+QList<bool> Hallflaggor(const QByteArray& avsnitt) {
+    const QByteArray radernasBorjan = "\\plain\\f0\\fs18\n";  // after the title
+    QList<bool> flaggor;
+    qsizetype i = avsnitt.indexOf(radernasBorjan);
+    if (i < 0) return flaggor;
+    for (i += radernasBorjan.size(); i < avsnitt.size();) {
+        const QByteArrayView resten = QByteArrayView(avsnitt).sliced(i);
+        // The pies, the next section or the document's end.
+        if (resten.startsWith("\\pard\\sb300") || resten.startsWith("\\sect") || resten.startsWith("}")) break;
+        if (resten.startsWith("\\trowd")) {
+            const QByteArray rad = resten.first(resten.indexOf("\\row\n")).toByteArray();
+            const bool foljer = rad.contains("\\trkeepfollow");
+            EXPECT_EQ(rad.count("\\pard\\intbl\\keepn"), foljer ? rad.count("\\pard\\intbl") : 0) << rad.data();
+            flaggor << foljer;
+            i += rad.size() + 5;
+            continue;
+        }
+        EXPECT_TRUE(resten.startsWith("\\pard")) << resten.first(std::min<qsizetype>(80, resten.size())).toByteArray().data();
+        flaggor << resten.startsWith("\\pard\\keepn");
+        i = avsnitt.indexOf("\\par\n", i) + 5;
+        if (i < 5) break;
+    }
+    return flaggor;
+}
+
+// As on the printed page: a food's lines and a sum's stay together, and with
+// pies the bar chart from its heading stays with them; without pies the
+// chart may break.
+TEST_F(RapportdokumentTest, RtfHallerIhopBlockOchCirklarnasStaplar) {
+    for (const bool cirklar : {true, false}) {
+        layoutval.Cirkeldiagram = cirklar;
+        const QByteArray rtf = *LasFil(Skriv(Rapportfiltyp::Rtf, AllaMedPris));
+        const QList<QByteArray> avsnittRtf = RtfAvsnitt(rtf);
+        const QList<TRapportavsnitt> avsnitten = Rapportavsnitt(rapport);
+        ASSERT_EQ(avsnittRtf.size(), avsnitten.size());
+        for (qsizetype a = 0; a < avsnitten.size(); ++a) {
+            const TRapportavsnitt& avsnitt = avsnitten[a];
+            const int forsta = ForstaTextrad(avsnitt);
+            const int slut = avsnitt.ForstaRad + avsnitt.AntalRader;
+            int diagram = slut;  // the chart's heading names the need
+            for (int r = forsta; r < slut && diagram == slut; ++r)
+                if (rapport.Rapportbuffert[r].del1.startsWith(t->Behov.Normtext)) diagram = r;
+            ASSERT_LT(diagram, slut) << avsnitt.Rubrik.toStdString();
+            QList<bool> vantat(slut - forsta, false);
+            for (const TRapportpost& post : rapport.Poster)
+                for (int r = post.Rad; r < post.Rad + post.AntalRader - 1; ++r)
+                    if (r >= forsta && r < slut) vantat[r - forsta] = true;
+            if (cirklar)
+                for (int r = diagram; r < slut; ++r) vantat[r - forsta] = true;
+            EXPECT_EQ(Hallflaggor(avsnittRtf[a]), vantat) << avsnitt.Rubrik.toStdString() << (cirklar ? " med cirklar" : "");
+        }
+    }
+}
+
 // A week mailed as RTF: within 1 MB with its 72 pies, read back line for line.
 TEST_F(RapportdokumentTest, RtfForEnVeckaRymsIEnMegabyte) {
     FyllVeckan();
