@@ -40,6 +40,9 @@ for blad in bok.worksheets:
     print('#PAPPER', blad.page_setup.paperSize, blad.page_setup.orientation)
     print('#TITELRADER', blad.print_title_rows)
     print('#HUVUD', blad.oddHeader.left.text or '', '|', blad.oddHeader.right.text or '')
+    m = blad.page_margins
+    print('#FOT', blad.oddFooter.right.text, blad.oddFooter.right.font, blad.oddFooter.right.size,
+          'under raderna' if m.footer < m.bottom else 'i raderna')
     print('#STAPLAR', sum(1 for r in blad.conditional_formatting for x in r.rules if x.type == 'dataBar'))
     for r in blad.conditional_formatting:
         for x in r.rules:
@@ -56,7 +59,8 @@ print('#DIAGRAM', sum(1 for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.st
 
 // Each header row (bold, ruled below) with its cells, then every header
 // cell over no value and every number under no header cell, until the next
-// header row.
+// header row; each sheet's header rows and the rows it repeats on every
+// printed page.
 const char* const ExcelRubriker = R"(
 import sys, openpyxl
 bok = openpyxl.load_workbook(sys.argv[1])
@@ -64,6 +68,7 @@ for blad in bok.worksheets:
     rader = list(blad.iter_rows())
     rubriker = [i for i, rad in enumerate(rader)
                 if any(c.value is not None and c.font.b and c.border.bottom.style == 'thin' for c in rad)]
+    print('#UPPREPAS', blad.title, '|'.join(str(rader[i][0].row) for i in rubriker), '|', blad.print_title_rows)
     for n, i in enumerate(rubriker):
         celler = {c.column: c.value for c in rader[i] if c.value is not None}
         print('#RUBRIK', blad.title, '|'.join(celler[k] for k in sorted(celler)))
@@ -537,8 +542,9 @@ TEST_F(RapportdokumentTest, RtfForEnVeckaRymsIEnMegabyte) {
 
 // One header row over each table, every cell naming the column below it
 // with its unit; price columns only with prices; the sheets printed on
-// their side when the columns need it, the header row on every page, and
-// no percent under a bar.
+// their side when the columns need it, every header row repeated on the
+// pages it heads, a page number under every page, and no percent under a
+// bar.
 TEST_F(RapportdokumentTest, ExcelRubrikerOverSinaKolumnerOchUtskriftEfterBredden) {
     const QString amnen = "Energi (kJ)|Protein (g)|N20 (mg)|N21 (mg)|N22 (mg)|N30 (mg)|N40 (mg)|N65 (mg)";
     for (const bool pris : {false, true}) {
@@ -551,7 +557,8 @@ TEST_F(RapportdokumentTest, ExcelRubrikerOverSinaKolumnerOchUtskriftEfterBredden
                                 (pris ? "Livsmedel|Gram|Pris (kr)|Kilopris (kr/kg)|" : "Livsmedel|Antal|Enhet|Gram|") +
                                 amnen + '\n'))
             << ut.toStdString();
-        EXPECT_TRUE(ut.contains("#RUBRIK Dag 1 Frukost Näringsämne|Mängd|Enhet|Stapel 0–185 %|%av rek.|Rek.\n"));
+        EXPECT_TRUE(ut.contains("#RUBRIK Dag 1 Frukost, staplar Näringsämne|Mängd|Enhet|Stapel 0–185 %|%av rek.|Rek.\n"))
+            << ut.toStdString();
         EXPECT_TRUE(ut.contains("#RUBRIK Sammanställning " + (pris ? "Pris (kr)|" : QString()) + amnen + '\n'))
             << ut.toStdString();
         EXPECT_EQ(ut.contains("kr"), pris);
@@ -559,14 +566,39 @@ TEST_F(RapportdokumentTest, ExcelRubrikerOverSinaKolumnerOchUtskriftEfterBredden
         ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
         EXPECT_FALSE(last.Ut.contains("#SYNLIGT_UNDER_STAPEL")) << last.Ut.toStdString();
         for (const QString& blad : last.Ut.split("#BLAD ", Qt::SkipEmptyParts)) {
-            EXPECT_TRUE(blad.contains("#TITELRADER 3:3") || blad.contains("#TITELRADER $3:$3")) << blad.toStdString();
+            EXPECT_TRUE(blad.contains("#FOT Sida &P av &N Courier New 9 under raderna\n")) << blad.toStdString();
             if (blad.startsWith("Dag 1 Frukost\n")) {
                 EXPECT_TRUE(blad.contains("#PAPPER 9 landscape\n"));
             }
-            // A name and eight nutrients fit the page upright; a price column more does not.
+            // A name, a price and eight nutrients fit the page upright, the
+            // bars' wider column being on a sheet of its own.
             if (blad.startsWith("Sammanställning\n")) {
-                EXPECT_TRUE(blad.contains(pris ? "#PAPPER 9 landscape\n" : "#PAPPER 9 portrait\n")) << blad.toStdString();
+                EXPECT_TRUE(blad.contains("#PAPPER 9 portrait\n")) << blad.toStdString();
             }
+        }
+    }
+}
+
+// A sheet repeats one range of rows on its printed pages: each header row
+// is the only one of its sheet and the one it repeats, whether a section has
+// a table of figures (a food list, or the meal lists' header line) and bars,
+// on two sheets, or bars alone, on one.
+TEST_F(RapportdokumentTest, ExcelUpprepasVarjeRubrikradPaSinaSidor) {
+    struct TFall {
+        TUtskriftsval Val;
+        int BladPerAvsnitt;
+    };
+    for (const auto& [val, bladPerAvsnitt] : {TFall{{.Omfattning = 2}, 2}, TFall{{.Omfattning = 2, .Detaljniva = 1}, 2},
+                                              TFall{{.Omfattning = 1, .Komprimerad = true}, 1}}) {
+        const TUtdata last = Python(ExcelRubriker, Skriv(Rapportfiltyp::Excel, val), "python3-openpyxl");
+        ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
+        const QStringList upprepas = last.Ut.split('\n').filter(QRegularExpression("^#UPPREPAS "));
+        EXPECT_EQ(upprepas.size(), bladPerAvsnitt * Rapportavsnitt(rapport).size()) << last.Ut.toStdString();
+        for (const QString& rad : upprepas) {
+            static const QRegularExpression enRad("^#UPPREPAS .* (\\d+) \\| \\$?(\\d+):\\$?(\\d+)$");
+            const auto m = enRad.match(rad);
+            EXPECT_TRUE(m.hasMatch() && m.captured(1) == m.captured(2) && m.captured(2) == m.captured(3))
+                << rad.toStdString();
         }
     }
 }
@@ -576,18 +608,24 @@ TEST_F(RapportdokumentTest, ExcelHarTalSomTalOchVarjeRadsText) {
     const TUtdata last = Python(ExcelLasare, fil, "python3-openpyxl");
     ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
     const QList<TRapportavsnitt> avsnitten = Rapportavsnitt(rapport);
+    // Every section has a table of figures and bars: a sheet for each.
     const QStringList blad = last.Ut.split("#BLAD ", Qt::SkipEmptyParts);
-    ASSERT_EQ(blad.size(), avsnitten.size());
+    ASSERT_EQ(blad.size(), 2 * avsnitten.size());
     EXPECT_TRUE(last.Ut.contains(QStringLiteral("#DIAGRAM %1").arg(2 * avsnitten.size())));
     const QSet<QString> bort{"=", "gram", "kr", "kr/kg", "->"};
     for (int a = 0; a < avsnitten.size(); ++a) {
         const TRapportavsnitt& avsnitt = avsnitten[a];
-        const QString& innehall = blad[a];
-        EXPECT_TRUE(innehall.startsWith(avsnitt.Rubrik.trimmed() + '\n')) << innehall.toStdString();
-        EXPECT_TRUE(innehall.contains("#PAPPER 9"));
-        // The title once, in the sheet; the heading and the date on every page.
-        // ("&" doubled: a single one starts a code in a page header.)
-        EXPECT_TRUE(innehall.contains("#HUVUD  | Anna && Co  " + layoutval.Datum)) << innehall.toStdString();
+        const QString& tal = blad[2 * a];
+        const QString& staplar = blad[2 * a + 1];
+        EXPECT_TRUE(tal.startsWith(avsnitt.Rubrik.trimmed() + '\n')) << tal.toStdString();
+        EXPECT_TRUE(staplar.startsWith(avsnitt.Rubrik.trimmed() + ", staplar\n")) << staplar.toStdString();
+        for (const QString& b : {tal, staplar}) {
+            EXPECT_TRUE(b.contains("#PAPPER 9"));
+            // The title once, in the sheet; the heading and the date on every page.
+            // ("&" doubled: a single one starts a code in a page header.)
+            EXPECT_TRUE(b.contains("#HUVUD  | Anna && Co  " + layoutval.Datum)) << b.toStdString();
+        }
+        const QString innehall = tal + staplar;
         QSet<QString> ord;
         for (const QString& cell : innehall.split(QRegularExpression("[\t\n]")))
             for (const QString& o : cell.mid(1).split(' ', Qt::SkipEmptyParts)) ord.insert(o);
@@ -615,12 +653,12 @@ TEST_F(RapportdokumentTest, ExcelHarTalSomTalOchVarjeRadsText) {
     EXPECT_TRUE(rader.contains("TMjölk & <fil>\tN200\tN2.50\tN12.50\tN540\tN7.0\tT-\tN0.00\tN0.00\tN0.00\tN0.00\tN0.25"))
         << blad[0].toStdString();
     // Energy of the meal: 540 + 330 kJ, 870 / (8640 × 0.25) = 40 % of its share.
-    EXPECT_TRUE(rader.contains("TEnergi\tN870\tTkJ\tN40%\tN2160")) << blad[0].toStdString();
+    EXPECT_TRUE(blad[1].split('\n').contains("TEnergi\tN870\tTkJ\tN40%\tN2160")) << blad[1].toStdString();
     // Without prices the portions and the unit get their cells.
     Skriv(Rapportfiltyp::Excel, TUtskriftsval{.Omfattning = 0});
     const TUtdata utanPris = Python(ExcelLasare, mapp.filePath("rapport.xlsx"), "python3-openpyxl");
     EXPECT_TRUE(utanPris.Ut.contains("TÄpple, rå\tN1.00\tTst\tN150\tN330\tN0.6\t")) << utanPris.Ut.toStdString();
-    EXPECT_FALSE(blad[0].contains("#STAPLAR 0"));
+    EXPECT_FALSE(blad[1].contains("#STAPLAR 0"));
 }
 
 // A file that cannot be written leaves the old one whole.
