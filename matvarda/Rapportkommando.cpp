@@ -21,9 +21,11 @@
 #include <QThread>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -110,6 +112,25 @@ QString Lasfel(const TUtfil& utfil, const QString& orsak) {
     return QStringLiteral("Kan ej läsa beräkningen %1: %2\n").arg(utfil.Berakning, orsak);
 }
 
+// Whatever a worker's calculation threw, said for that calculation alone;
+// the program's own error says what it could not read.
+QString Undantagsfel(const TUtfil& utfil, const std::exception_ptr& undantag) {
+    const auto skapa = [&utfil](const QString& orsak) {
+        return QStringLiteral("Kan ej skapa rapporten för %1: %2\n").arg(utfil.Berakning, orsak);
+    };
+    try {
+        std::rethrow_exception(undantag);
+    } catch (const Fel& f) {
+        return Lasfel(utfil, f.Meddelande());
+    } catch (const std::bad_alloc&) {
+        return skapa(QStringLiteral("minnet räckte inte."));
+    } catch (const std::exception& e) {
+        return skapa(QString::fromUtf8(e.what()));
+    } catch (...) {
+        return skapa(QStringLiteral("okänt fel."));
+    }
+}
+
 // What one calculation printed: the line naming its report and the
 // messages, in the order they arose.
 struct TUtfall {
@@ -142,8 +163,9 @@ struct TLastabeller {
 // The report of one calculation from a copy of the start state.
 class TRapportjobb {
 public:
-    TRapportjobb(const TRapportkommando& k, const TTillstand& start, const QString& datum)
-        : k_(k), start_(start), datum_(datum) {}
+    TRapportjobb(const TRapportkommando& k, const TTillstand& start, const QString& datum,
+                 const TRapportskrivare& skriv)
+        : k_(k), start_(start), datum_(datum), skriv_(skriv) {}
 
     TUtfall Kor(TLastabeller& tabeller, const TUtfil& utfil) const {
         TUtfall utfall;
@@ -152,8 +174,8 @@ public:
             QTextStream fel(&utfall.Fel);
             try {
                 utfall.Skriven = KorEn(tabeller, utfil, ut, fel);
-            } catch (const Fel& f) {
-                fel << Lasfel(utfil, f.Meddelande());
+            } catch (...) {
+                fel << Undantagsfel(utfil, std::current_exception());
             }
         }  // the streams write out as they close
         return utfall;
@@ -171,7 +193,7 @@ private:
         for (const QString& meddelande : dialoger.Meddelanden) fel << utfil.Berakning << ": " << meddelande << '\n';
         RaknaOm(*t);
         const TLayoutval val{k_.Cirklar, k_.Rubrik, datum_, t->Installningar.Idealfordelning};
-        if (!SkrivRapportfil(utfil.Typ, KomponeraRapport(*t, k_.Val, k_.Dag, k_.Maltid), val, utfil.Fil)) {
+        if (!skriv_(utfil.Typ, KomponeraRapport(*t, k_.Val, k_.Dag, k_.Maltid), val, utfil.Fil)) {
             fel << QStringLiteral("Kan ej skriva rapporten %1.\n").arg(utfil.Fil);
             return false;
         }
@@ -182,6 +204,7 @@ private:
     const TRapportkommando& k_;
     const TTillstand& start_;
     const QString datum_;
+    const TRapportskrivare& skriv_;
 };
 
 // Two calculations of the same name in different folders would share a
@@ -211,15 +234,15 @@ void KorAlla(const TRapportjobb& jobb, const TTillstand& start, const QString& a
     std::atomic<qsizetype> nasta = 0;
     const auto arbeta = [&] {
         std::optional<TLastabeller> tabeller;
-        QString tabellfel;
+        std::exception_ptr tabellfel;
         try {
             tabeller.emplace(start, arbetsmapp);
-        } catch (const Fel& f) {
-            tabellfel = f.Meddelande();
+        } catch (...) {
+            tabellfel = std::current_exception();
         }
         for (qsizetype i = nasta++; i < filer.size(); i = nasta++) {
             if (klara[i]) continue;
-            TUtfall u = tabeller ? jobb.Kor(*tabeller, filer[i]) : TUtfall{{}, Lasfel(filer[i], tabellfel)};
+            TUtfall u = tabeller ? jobb.Kor(*tabeller, filer[i]) : TUtfall{{}, Undantagsfel(filer[i], tabellfel)};
             const std::lock_guard<std::mutex> lasning(las);
             utfall[i] = std::move(u);
             signal.notify_all();
@@ -246,7 +269,7 @@ QString Arbetsmappen(const TRapportmappar& m) {
 }  // namespace
 
 int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextStream& ut, QTextStream& fel,
-               int arbetare) {
+               int arbetare, const TRapportskrivare& skriv) {
     const TRapportargument tolkat = LasRapportargument(argument);
     if (!tolkat.Fel.isEmpty()) {
         fel << tolkat.Fel << QStringLiteral("\nSe matvarda rapport --help.\n");
@@ -269,7 +292,7 @@ int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextS
         return 2;
     }
     int status = 0;
-    const TRapportjobb jobb(k, mapp->Start, Rapportdatum());
+    const TRapportjobb jobb(k, mapp->Start, Rapportdatum(), skriv);
     KorAlla(jobb, mapp->Start, arbetsmapp, *filer, arbetare, [&](const TUtfall& utfall) {
         ut << utfall.Ut;
         fel << utfall.Fel;

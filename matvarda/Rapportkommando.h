@@ -4,8 +4,11 @@
 // it at its start, each calculation as "Hämta beräkning" reads it, and each
 // report is written without any window.
 
+#include "print/Rapportfil.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QTextStream;
 
@@ -28,9 +31,11 @@ struct TRapportmappar {
 // program cannot start in.
 // The calculations are written side by side on `arbetare` threads (0: one
 // per core), each file as one at a time would write it; what is printed
-// comes in the order of the calculations.
+// comes in the order of the calculations. Whatever one calculation throws is
+// said for it alone. `skriv` writes each report file.
+using TRapportskrivare = std::function<bool(Rapportfiltyp, const TRapport&, const TLayoutval&, const QString&)>;
 int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextStream& ut, QTextStream& fel,
-               int arbetare = 0);
+               int arbetare = 0, const TRapportskrivare& skriv = SkrivRapportfil);
 
 // Without a display the reports are painted on Qt's offscreen platform;
 // set before the application is made.

@@ -1,8 +1,10 @@
 #pragma once
 
 // Every text file the program reads or writes is Windows-1252; this is the one
-// codec for it. Lines are read with CR LF or LF and written with CR LF. Only
-// the text reports of the command line are UTF-8, for the tools beside it.
+// codec for it. Lines are read with CR LF or LF and written with CR LF.
+// Only the list of recent calculations (a path may hold any letter) and the
+// command line's text reports (LF line ends, for the tools beside it) are
+// UTF-8.
 
 #include <QByteArray>
 #include <QString>

@@ -29,6 +29,9 @@ constexpr double MinstaNamnbredd = 12;
 // within the margins.
 constexpr double Staendebredd = 722;
 constexpr uint8_t A4 = 9;
+// A page header's or footer's text at right in 9 pt Courier New, as on the
+// printed page.
+const QString Sidtextformat = QStringLiteral("&R&\"Courier New\"&9");
 
 lxw_color_t Farg(Rapportfarg farg) {
     switch (farg) {
@@ -70,6 +73,17 @@ struct TKolumner {
 };
 
 using TPostspann = std::pair<QList<TRapportpost>::const_iterator, QList<TRapportpost>::const_iterator>;
+
+bool ArListrubrik(const QString& rad) { return rad == Listrubrik || rad == ListrubrikMedPris; }
+
+// The lines of a section that one sheet holds, the sheet's name, and
+// whether the section's pies end it.
+struct TBladdel {
+    QString Namn;
+    int Fran = 0;
+    int Till = 0;
+    bool Cirklar = false;
+};
 
 TKolumner Kolumner(const TPostspann& poster, int antalAmnen) {
     bool antal = false, enhet = false, gram = false, pris = false, kgpris = false, amnen = false;
@@ -123,7 +137,8 @@ public:
     bool Skriv() {
         QSet<QString> tagna;
         for (const TRapportavsnitt& avsnitt : Rapportavsnitt(rapport_))
-            if (!Blad(avsnitt, Bladnamn(avsnitt.Rubrik, tagna))) return false;
+            for (const TBladdel& del : Bladdelar(avsnitt))
+                if (!Blad(avsnitt, del, Bladnamn(del.Namn, tagna))) return false;
         return true;
     }
 
@@ -164,15 +179,35 @@ private:
         else worksheet_write_number(blad_, rad, *kolumn, *tal, Talformat(decimaler));
     }
 
-    bool Blad(const TRapportavsnitt& avsnitt, const QString& namn) {
+    // A sheet repeats one range of rows on its printed pages: a section
+    // whose figures have a header row of their own gets a second sheet for
+    // its bars, from their heading, so that every header row repeats over
+    // its own columns.
+    QList<TBladdel> Bladdelar(const TRapportavsnitt& avsnitt) const {
+        const int fran = ForstaTextrad(avsnitt);
+        const int till = avsnitt.ForstaRad + avsnitt.AntalRader;
+        const auto staplar = Stapelrubrik(rapport_, avsnitt);
+        if (!staplar || !HarRubrikrad(fran, *staplar)) return {{avsnitt.Rubrik, fran, till, val_.Cirkeldiagram}};
+        return {{avsnitt.Rubrik, fran, *staplar, false},
+                {avsnitt.Rubrik.trimmed() + QStringLiteral(", staplar"), *staplar, till, val_.Cirkeldiagram}};
+    }
+
+    bool HarRubrikrad(int fran, int till) const {
+        for (const TRapportpost& post : rapport_.Poster)
+            if (post.Slag == Postslag::Kolumnrubrik && post.Rad >= fran && post.Rad < till) return true;
+        for (int r = fran; r < till; ++r)
+            if (ArListrubrik(rapport_.Rapportbuffert[r].del1)) return true;
+        return false;
+    }
+
+    bool Blad(const TRapportavsnitt& avsnitt, const TBladdel& del, const QString& namn) {
         blad_ = workbook_add_worksheet(bok_, C(namn));
         if (!blad_) return false;
         bladnamn_ = namn;
-        const int slut = avsnitt.ForstaRad + avsnitt.AntalRader;
         const auto ordning = [](const TRapportpost& p, int rad) { return p.Rad < rad; };
         const TPostspann poster{
-            std::lower_bound(rapport_.Poster.cbegin(), rapport_.Poster.cend(), ForstaTextrad(avsnitt), ordning),
-            std::lower_bound(rapport_.Poster.cbegin(), rapport_.Poster.cend(), slut, ordning)};
+            std::lower_bound(rapport_.Poster.cbegin(), rapport_.Poster.cend(), del.Fran, ordning),
+            std::lower_bound(rapport_.Poster.cbegin(), rapport_.Poster.cend(), del.Till, ordning)};
         kolumner_ = Kolumner(poster, static_cast<int>(rapport_.Amnen.size()));
         upprepad_ = false;
         Utskrift(Kolumnbredder(poster));
@@ -180,7 +215,7 @@ private:
         lxw_row_t ut = 2;
         auto post = poster.first;
         lxw_row_t staplarFran = 0;
-        for (int r = ForstaTextrad(avsnitt); r < slut; ++ut) {
+        for (int r = del.Fran; r < del.Till; ++ut) {
             if (post != poster.second && post->Rad == r) {
                 if (post->Slag == Postslag::Stapel && staplarFran == 0) staplarFran = ut;
                 Post(ut, *post);
@@ -194,15 +229,15 @@ private:
             ++r;
         }
         Databar(staplarFran, ut);
-        if (val_.Cirkeldiagram) Cirklar(avsnitt, ut + 1);
+        if (del.Cirklar) Cirklar(avsnitt, ut + 1);
         return true;
     }
 
     // The meal list's and the bars' header lines are written as the header
     // rows of their columns.
     void Textrad(lxw_row_t rad, const QString& text) {
-        if (text == Listrubrik || text == ListrubrikMedPris) Rubrikrad(rad, QStringLiteral("Livsmedel"));
-        else if (text == Skallinje) Stapelrubrik(rad);
+        if (ArListrubrik(text)) Rubrikrad(rad, QStringLiteral("Livsmedel"));
+        else if (text == Skallinje) Stapelkolumner(rad);
         else Text(rad, 0, text, rad_);
     }
 
@@ -227,15 +262,18 @@ private:
         return bredd;
     }
 
-    // A4, the heading and the date at right on every page, as wide as one
-    // page: upright, or on its side when the columns need it.
+    // A4, the heading and the date at right on every page and "Sida 3 av
+    // 35" under it, as wide as one page: upright, or on its side when the
+    // columns need it. The header and the footer stand in margins of their
+    // own above and below the rows.
     void Utskrift(double bredd) {
         worksheet_set_paper(blad_, A4);
-        worksheet_set_margins(blad_, 0.5, 0.25, 0.6, 0.25);
+        worksheet_set_margins(blad_, 0.5, 0.25, 0.6, 0.6);
         if (bredd > Staendebredd) worksheet_set_landscape(blad_);
-        const QString huvud = QStringLiteral("&R&\"Courier New\"&9") + Sidhuvudtext(val_.Rubrik).left(100) +
-                              QStringLiteral("  ") + Sidhuvudtext(val_.Datum).left(20);
+        const QString huvud = Sidtextformat + Sidhuvudtext(val_.Rubrik).left(100) + QStringLiteral("  ") +
+                              Sidhuvudtext(val_.Datum).left(20);
         worksheet_set_header(blad_, C(huvud));
+        worksheet_set_footer(blad_, C(Sidtextformat + QStringLiteral("Sida &P av &N")));
         worksheet_fit_to_pages(blad_, 1, 0);
     }
 
@@ -260,8 +298,8 @@ private:
         }
     }
 
-    // One cell over each column, naming it with its unit; the first header
-    // row of a sheet is printed on every page.
+    // One cell over each column, naming it with its unit; a sheet's header
+    // row is printed on every page of the sheet.
     void Rubrikrad(lxw_row_t rad, const QString& namn) {
         QList<std::pair<lxw_col_t, QString>> celler{{0, namn}};
         const auto lagg = [&celler](std::optional<lxw_col_t> kolumn, const QString& text) {
@@ -280,7 +318,7 @@ private:
         Rubriker(rad, celler);
     }
 
-    void Stapelrubrik(lxw_row_t rad) {
+    void Stapelkolumner(lxw_row_t rad) {
         Rubriker(rad, {{SNamn, QStringLiteral("Näringsämne")},
                        {SMangd, QStringLiteral("Mängd")},
                        {SEnhet, QStringLiteral("Enhet")},

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <array>
 
 namespace matvarda {
@@ -26,7 +27,7 @@ const QByteArray Dokumenthuvud =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
     "{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}{\\f1\\fswiss\\fcharset0 Arial;}}\n"
     "{\\info{\\title Matvarda utskrift}}\n"
-    "\\paperw11906\\paperh16838\\margl720\\margr360\\margt360\\margb360\\headery360\n";
+    "\\paperw11906\\paperh16838\\margl720\\margr360\\margt360\\margb360\n";
 
 // ASCII as it stands, Latin-1 as a code page escape, the rest as Unicode.
 QByteArray Text(QStringView text) {
@@ -45,11 +46,20 @@ QByteArray Text(QStringView text) {
 
 QByteArray Twips(int punkter) { return QByteArray::number(punkter * TwipsPerPunkt); }
 
-// The heading and the date in 9 pt at right on every page; the title in
-// 16 pt bold opens the section, on its first page only.
-QByteArray Sidhuvud(const QString& rubrik, const TLayoutval& val) {
-    return "{\\header\\pard\\plain\\f0\\fs18\\qr " + Text(val.Rubrik) + "    " + Text(val.Datum) +
-           "\\par}\n\\pard\\plain\\f0\\fs32\\b\\sa240 " + Text(rubrik) + "\\par\n";
+// A field that Word and Writer fill in as they lay out the pages; the
+// result written is only what a reader that cannot shows.
+QByteArray Falt(const char* instruktion) {
+    return QByteArray("{\\field{\\*\\fldinst ") + instruktion + "}{\\fldrslt 1}}";
+}
+
+// A new page for the section, the heading and the date in 9 pt at right on
+// every page, "Sida 3 av 35" at right under every page, counted through the
+// whole document; the title in 16 pt bold opens the section, on its first
+// page only. Header and footer belong to the section, so each repeats them.
+QByteArray Avsnittsborjan(const QString& rubrik, const TLayoutval& val) {
+    return "\\sectd\\sbkpage\\headery360\\footery360\n{\\header\\pard\\plain\\f0\\fs18\\qr " + Text(val.Rubrik) +
+           "    " + Text(val.Datum) + "\\par}\n{\\footer\\pard\\plain\\f0\\fs18\\qr Sida " + Falt("PAGE") + " av " +
+           Falt("NUMPAGES") + "\\par}\n\\pard\\plain\\f0\\fs32\\b\\sa240 " + Text(rubrik) + "\\par\n";
 }
 
 // A small Windows metafile, the picture format that Word and Writer both
@@ -136,28 +146,35 @@ struct TCell {
     const char* Justering = "";
 };
 
+// Keeps a line on the page of the line after it; in a table row each
+// cell's paragraph carries it, so that Word and Writer both keep the row.
+const char* Hall(bool medNasta) { return medNasta ? "\\keepn" : ""; }
+
 // A row of cells without padding, so that the scale's labels and the bars'
 // marks meet.
-QByteArray Tabellrad(std::initializer_list<TCell> celler) {
+QByteArray Tabellrad(std::initializer_list<TCell> celler, bool medNasta) {
     QByteArray rad = "\\trowd\\trgaph0\\trleft0\\trpaddl0\\trpaddr0\\trpaddfl3\\trpaddfr3";
+    if (medNasta) rad += "\\trkeepfollow";
     for (const TCell& cell : celler) rad += "\\cellx" + Twips(cell.Slut);
     rad += '\n';
-    for (const TCell& cell : celler) rad += QByteArray("\\pard\\intbl") + cell.Justering + ' ' + cell.Innehall + "\\cell";
+    for (const TCell& cell : celler)
+        rad += QByteArray("\\pard\\intbl") + Hall(medNasta) + cell.Justering + ' ' + cell.Innehall + "\\cell";
     return rad + "\\row\n";
 }
 
 // The bar's row: the label, the bar on its scale, the percent and the
 // recommendation at right.
-QByteArray Stapelrad(const TStapelrad& stapel, const QByteArray& bild) {
+QByteArray Stapelrad(const TStapelrad& stapel, const QByteArray& bild, bool medNasta) {
     return Tabellrad({{Stapelstart, Text(stapel.Etikett)},
                       {Stapelslut, bild},
                       {Procentslut, Text(Procentetikett(stapel)), "\\qr"},
-                      {Rekommendationsslut, Text(stapel.Rekommendation), "\\qr"}});
+                      {Rekommendationsslut, Text(stapel.Rekommendation), "\\qr"}},
+                     medNasta);
 }
 
 // The scale's labels each centred over its mark, in a cell of its own, and
 // the headings of the percent and the recommendation over their columns.
-QByteArray Skalrad() {
+QByteArray Skalrad(bool medNasta) {
     constexpr int Halv = 50;
     return Tabellrad({{Stapelstart + Skalmarken[0].first - Halv, {}},
                       {Stapelstart + Skalmarken[0].first + Halv, Skalmarken[0].second, "\\qc"},
@@ -165,54 +182,97 @@ QByteArray Skalrad() {
                       {Stapelstart + Skalmarken[2].first + Halv, Skalmarken[2].second, "\\qc"},
                       {Stapelslut, {}},
                       {Procentslut, "%av rek.", "\\qr"},
-                      {Rekommendationsslut, "Rek.", "\\qr"}});
+                      {Rekommendationsslut, "Rek.", "\\qr"}},
+                     medNasta);
 }
+
+// Every line of a block but its last stays with the next one, as on the
+// printed page.
+QSet<int> BlockensRader(const TRapport& rapport) {
+    QSet<int> rader;
+    for (const auto& [forsta, antal] : Radblock(rapport).asKeyValueRange())
+        for (int r = forsta; r < forsta + antal - 1; ++r) rader.insert(r);
+    return rader;
+}
+
+class TRtfskrivare {
+public:
+    TRtfskrivare(const TRapport& rapport, const TLayoutval& val, const TCirkelbild& cirkelbild)
+        : rapport_(rapport), val_(val), cirkelbild_(val.Cirkeldiagram ? cirkelbild : TCirkelbild()),
+          blockrader_(BlockensRader(rapport)) {}
+
+    QByteArray Skriv() {
+        rtf_ = Dokumenthuvud;
+        rtf_.reserve(rapport_.Nastarad() * 120);
+        bool forsta = true;
+        for (const TRapportavsnitt& avsnitt : Rapportavsnitt(rapport_)) {
+            if (!forsta) rtf_ += "\\sect";
+            forsta = false;
+            Avsnitt(avsnitt);
+        }
+        return rtf_ + "}\n";
+    }
+
+private:
+    // With pies, the section's last lines stay with them, as on the printed
+    // page.
+    void Avsnitt(const TRapportavsnitt& avsnitt) {
+        rtf_ += Avsnittsborjan(avsnitt.Rubrik, val_) + "\\plain\\f0\\fs18\n";
+        const int slut = avsnitt.ForstaRad + avsnitt.AntalRader;
+        const int svans = cirkelbild_ ? Cirkelsvans(rapport_, avsnitt) : slut;
+        for (int r = ForstaTextrad(avsnitt); r < slut; ++r)
+            Rad(rapport_.Rapportbuffert[r].del1, r >= svans || blockrader_.contains(r));
+        if (cirkelbild_) Cirklar(avsnitt);
+    }
+
+    void Rad(const QString& rad, bool medNasta) {
+        if (rad == Skallinje) {
+            rtf_ += Skalrad(medNasta);
+        } else if (ArStapelrad(rad)) {
+            const TStapelrad s = LasStapelrad(rad);
+            rtf_ += Stapelrad(s, Stapel(Stapelbredd(s)), medNasta);
+        } else {
+            rtf_ += QByteArray("\\pard") + Hall(medNasta) + ' ' + Text(rad) + "\\par\n";
+        }
+    }
+
+    void Cirklar(const TRapportavsnitt& avsnitt) {
+        rtf_ += "\\pard\\sb300 ";
+        for (const TCirkeldiagram& cirkel : Cirkelpar(avsnitt, val_.Idealfordelning))
+            if (const QByteArray png = Cirkel(cirkel); !png.isEmpty())
+                rtf_ += Bild("\\pngblip", png, qRound(cirkel.Ruta.width()), qRound(cirkel.Ruta.height())) + ' ';
+        rtf_ += "\\par\n";
+    }
+
+    // The ideal pie is the same in every section, and bars of one width
+    // alike: each made once.
+    QByteArray Cirkel(const TCirkeldiagram& cirkel) {
+        QString nyckel = cirkel.Titel;
+        for (const TCirkelbit& bit : cirkel.Bitar) nyckel += u'|' + bit.Markering + u'|' + QString::number(bit.Varde);
+        auto plats = cirklar_.find(nyckel);
+        if (plats == cirklar_.end()) plats = cirklar_.insert(nyckel, cirkelbild_(cirkel));
+        return *plats;
+    }
+
+    QByteArray Stapel(int bredd) {
+        auto plats = staplar_.find(bredd);
+        if (plats == staplar_.end()) plats = staplar_.insert(bredd, Stapelbild(bredd));
+        return *plats;
+    }
+
+    const TRapport& rapport_;
+    const TLayoutval& val_;
+    const TCirkelbild cirkelbild_;  // empty without pies
+    const QSet<int> blockrader_;
+    QByteArray rtf_;
+    QHash<QString, QByteArray> cirklar_;
+    QHash<int, QByteArray> staplar_;
+};
 
 }  // namespace
 
 QByteArray RapportRtf(const TRapport& rapport, const TLayoutval& val, const TCirkelbild& cirkelbild) {
-    QByteArray rtf = Dokumenthuvud;
-    rtf.reserve(rapport.Nastarad() * 120);
-    // The ideal pie is the same in every section, and bars of one width
-    // alike: each made once.
-    QHash<QString, QByteArray> bilder;
-    const auto bild = [&](const TCirkeldiagram& cirkel) {
-        QString nyckel = cirkel.Titel;
-        for (const TCirkelbit& bit : cirkel.Bitar) nyckel += u'|' + bit.Markering + u'|' + QString::number(bit.Varde);
-        auto plats = bilder.find(nyckel);
-        if (plats == bilder.end()) plats = bilder.insert(nyckel, cirkelbild(cirkel));
-        return *plats;
-    };
-    QHash<int, QByteArray> staplar;
-    const auto stapel = [&](int bredd) {
-        auto plats = staplar.find(bredd);
-        if (plats == staplar.end()) plats = staplar.insert(bredd, Stapelbild(bredd));
-        return *plats;
-    };
-    bool forsta = true;
-    for (const TRapportavsnitt& avsnitt : Rapportavsnitt(rapport)) {
-        if (!forsta) rtf += "\\sect";
-        forsta = false;
-        rtf += "\\sectd\\sbkpage\n" + Sidhuvud(avsnitt.Rubrik, val) + "\\plain\\f0\\fs18\n";
-        for (int r = ForstaTextrad(avsnitt); r < avsnitt.ForstaRad + avsnitt.AntalRader; ++r) {
-            const QString& rad = rapport.Rapportbuffert[r].del1;
-            if (rad == Skallinje) {
-                rtf += Skalrad();
-            } else if (ArStapelrad(rad)) {
-                const TStapelrad s = LasStapelrad(rad);
-                rtf += Stapelrad(s, stapel(Stapelbredd(s)));
-            } else {
-                rtf += "\\pard " + Text(rad) + "\\par\n";
-            }
-        }
-        if (!val.Cirkeldiagram || !cirkelbild) continue;
-        rtf += "\\pard\\sb300 ";
-        for (const TCirkeldiagram& cirkel : Cirkelpar(avsnitt, val.Idealfordelning))
-            if (const QByteArray png = bild(cirkel); !png.isEmpty())
-                rtf += Bild("\\pngblip", png, qRound(cirkel.Ruta.width()), qRound(cirkel.Ruta.height())) + ' ';
-        rtf += "\\par\n";
-    }
-    return rtf + "}\n";
+    return TRtfskrivare(rapport, val, cirkelbild).Skriv();
 }
 
 }  // namespace matvarda

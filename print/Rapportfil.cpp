@@ -42,9 +42,10 @@ bool SkrivRapportfil(Rapportfiltyp typ, const TRapport& rapport, const TLayoutva
     case Rapportfiltyp::Html:
         return SkrivFil(fil, RapportHtml(rapport, val));
     case Rapportfiltyp::Text:
-        // Read by grep and editors, which take UTF-8 on the systems the
-        // command line runs on; no other program reads this file.
-        return SkrivUtf8rader(fil, Rapporttext(rapport));
+        // Read by grep and editors, which take UTF-8 and LF line ends on the
+        // systems the command line runs on (`grep 'kr$'` misses a line ending
+        // in CR LF); no other program reads this file.
+        return SkrivFil(fil, (Rapporttext(rapport).join(u'\n') + u'\n').toUtf8());
     }
     return false;
 }

@@ -71,14 +71,28 @@ QList<TCirkelbit> IdealaBitar(const TIdealfordelning& ideal) {
                   {QStringLiteral("Kolh"), ideal.Kolhydrat, Rapportfarg::Bla}});
 }
 
+bool Tom(const TRapport& rapport, int rad) { return rad == 0 || rapport.Rapportbuffert[rad].del1.isEmpty(); }
+
+// The first line of the run of lines without a blank that ends at `rad`.
+int Blockstart(const TRapport& rapport, int rad, int forsta) {
+    while (rad > forsta && !Tom(rapport, rad - 1)) --rad;
+    return rad;
+}
+
+// The first line of the block before the one starting at `rad`; `rad`
+// itself when none comes before it.
+int ForraBlocket(const TRapport& rapport, int rad, int forsta) {
+    int r = rad;
+    while (r > forsta && Tom(rapport, r - 1)) --r;
+    return r == forsta ? rad : Blockstart(rapport, r - 1, forsta);
+}
+
 class TLayoutare {
 public:
-    TLayoutare(const TRapport& rapport, const TLayoutval& val) : rapport_(rapport), val_(val) {}
+    TLayoutare(const TRapport& rapport, const TLayoutval& val)
+        : rapport_(rapport), val_(val), block_(Radblock(rapport)) {}
 
     TRapportlayout Layouta() {
-        // A block of lines, a food's name and amount, is never split.
-        for (const TRapportpost& post : rapport_.Poster)
-            if (post.AntalRader > 1) block_.insert(post.Rad, post.AntalRader);
         const QList<TRapportavsnitt> avsnitten = Rapportavsnitt(rapport_);
         for (int a = 0; a < avsnitten.size(); ++a) Avsnitt(a, avsnitten[a]);
         Sidnummer();
@@ -102,43 +116,6 @@ private:
     void HallIhop(double hojd) {
         if (y_ + hojd > Sidnederkant && y_ > sidanstopp_ && Ovrigmarginal + hojd <= Sidnederkant)
             NySida(layout_.Sidor.last().Avsnitt);
-    }
-
-    bool Tom(int rad) const { return rad == 0 || rapport_.Rapportbuffert[rad].del1.isEmpty(); }
-
-    // The first line of the run of lines without a blank that ends at `rad`.
-    int Blockstart(int rad, int forsta) const {
-        while (rad > forsta && !Tom(rad - 1)) --rad;
-        return rad;
-    }
-
-    // The first line of the block before the one starting at `rad`; `rad`
-    // itself when none comes before it.
-    int ForraBlocket(int rad, int forsta) const {
-        int r = rad;
-        while (r > forsta && Tom(r - 1)) --r;
-        return r == forsta ? rad : Blockstart(r - 1, forsta);
-    }
-
-    // Where the lines begin that the pies stay with: the section's bar
-    // chart from its heading, which names the meal, day or period; when that
-    // and the pies would not fit on a page, or there are no bars, the last
-    // block.
-    int Svans(const TRapportavsnitt& avsnitt) const {
-        const int forsta = avsnitt.ForstaRad;
-        const int slut = forsta + avsnitt.AntalRader;
-        int sista = slut - 1;
-        while (sista > forsta && Tom(sista)) --sista;
-        const int sistaBlocket = Blockstart(sista, forsta);
-        int staplar = -1;  // the first bar of the section's last chart
-        for (const TRapportpost& post : rapport_.Poster) {
-            if (post.Rad < forsta || post.Rad >= slut) continue;
-            if (post.Slag != Postslag::Stapel) staplar = -1;
-            else if (staplar < 0) staplar = post.Rad;
-        }
-        if (staplar < 0) return sistaBlocket;
-        const int rubrik = ForraBlocket(ForraBlocket(staplar, forsta), forsta);  // over the scale line
-        return Ovrigmarginal + (slut - rubrik) * Radhojd + Fothojd <= Sidnederkant ? rubrik : sistaBlocket;
     }
 
     // "Sida 3 av 35" in the bottom margin, at the right where no pie
@@ -167,7 +144,7 @@ private:
         layout_.Innehall.append({avsnitt.Rubrik, static_cast<int>(layout_.Sidor.size()) - 1});
         Huvud(avsnitt.Rubrik);
         const int slut = avsnitt.ForstaRad + avsnitt.AntalRader;
-        const int svans = val_.Cirkeldiagram ? Svans(avsnitt) : slut;
+        const int svans = val_.Cirkeldiagram ? Cirkelsvans(rapport_, avsnitt) : slut;
         for (int rad = avsnitt.ForstaRad; rad < slut; ++rad) {
             if (rad == svans) HallIhop((slut - rad) * Radhojd + Fothojd);
             else if (const auto block = block_.constFind(rad); block != block_.cend()) HallIhop(*block * Radhojd);
@@ -217,7 +194,7 @@ private:
     const TRapport& rapport_;
     const TLayoutval& val_;
     TRapportlayout layout_;
-    QHash<int, int> block_;  // first line, lines
+    const QHash<int, int> block_;
     double y_ = 0;
     double sidanstopp_ = 0;  // where the page's first line goes
 };
@@ -250,6 +227,37 @@ std::array<TCirkeldiagram, 2> Cirkelpar(const TRapportavsnitt& avsnitt, const TI
               VerkligaBitar(avsnitt.Cirkel)},
              {QRectF(IdealX, 0, CirkelBredd, CirkelHojd), QStringLiteral("Energifördelning, IDEAL"),
               IdealaBitar(ideal)}}};
+}
+
+QHash<int, int> Radblock(const TRapport& rapport) {
+    QHash<int, int> block;
+    for (const TRapportpost& post : rapport.Poster)
+        if (post.AntalRader > 1) block.insert(post.Rad, post.AntalRader);
+    return block;
+}
+
+std::optional<int> Stapelrubrik(const TRapport& rapport, const TRapportavsnitt& avsnitt) {
+    const int forsta = avsnitt.ForstaRad;
+    const int slut = forsta + avsnitt.AntalRader;
+    int staplar = -1;  // the first bar of the section's last chart
+    for (const TRapportpost& post : rapport.Poster) {
+        if (post.Rad < forsta || post.Rad >= slut) continue;
+        if (post.Slag != Postslag::Stapel) staplar = -1;
+        else if (staplar < 0) staplar = post.Rad;
+    }
+    if (staplar < 0) return std::nullopt;
+    return ForraBlocket(rapport, ForraBlocket(rapport, staplar, forsta), forsta);  // over the scale line
+}
+
+int Cirkelsvans(const TRapport& rapport, const TRapportavsnitt& avsnitt) {
+    const int forsta = avsnitt.ForstaRad;
+    const int slut = forsta + avsnitt.AntalRader;
+    int sista = slut - 1;
+    while (sista > forsta && Tom(rapport, sista)) --sista;
+    const int sistaBlocket = Blockstart(rapport, sista, forsta);
+    const auto rubrik = Stapelrubrik(rapport, avsnitt);
+    if (!rubrik) return sistaBlocket;
+    return Ovrigmarginal + (slut - *rubrik) * Radhojd + Fothojd <= Sidnederkant ? *rubrik : sistaBlocket;
 }
 
 TRapportlayout LayoutaRapport(const TRapport& rapport, const TLayoutval& val) {

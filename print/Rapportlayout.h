@@ -8,12 +8,14 @@
 #include "print/Rapport.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <array>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace matvarda {
 
@@ -101,6 +103,19 @@ std::array<TCirkeldiagram, 2> Cirkelpar(const TRapportavsnitt& avsnitt, const TI
 // The date as the pages show it, Swedish and numeric (2026-12-12) whatever
 // language the system runs in.
 QString Rapportdatum(const QDate& dag = QDate::currentDate());
+
+// The blocks of lines a page never splits, a food's name and amount: each
+// block's first line and its number of lines.
+QHash<int, int> Radblock(const TRapport& rapport);
+
+// The first line of the section's last bar chart: the heading over its
+// scale, which names the meal, day or period. None without bars.
+std::optional<int> Stapelrubrik(const TRapport& rapport, const TRapportavsnitt& avsnitt);
+
+// Where the end of a section begins that its pies stay on one page with:
+// the section's last bar chart from its heading; when that and the pies
+// would not fit on a page, or there are no bars, the last block.
+int Cirkelsvans(const TRapport& rapport, const TRapportavsnitt& avsnitt);
 
 // Every section starts a new page under a header with its title, the
 // heading and the date; lines follow in 15-pixel bands, bar lines drawn as

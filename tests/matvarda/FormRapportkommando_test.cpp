@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 using namespace matvarda;
 using namespace matvarda::test;
@@ -57,12 +60,28 @@ protected:
         rad.Enhet = enhet;
     }
 
-    int Kor(const QString& argument, int arbetare = 0) {
+    int Kor(const QString& argument, int arbetare = 0, const TRapportskrivare& skriv = SkrivRapportfil) {
         ut.clear();
         fel.clear();
         QTextStream utstrom(&ut);
         QTextStream felstrom(&fel);
-        return KorRapport(argument.split(' ', Qt::SkipEmptyParts), mappar, utstrom, felstrom, arbetare);
+        return KorRapport(argument.split(' ', Qt::SkipEmptyParts), mappar, utstrom, felstrom, arbetare, skriv);
+    }
+
+    // Six calculations k0 to k5, each with milk in a meal of its own.
+    QStringList SexBerakningar() {
+        auto t = std::make_unique<TTillstand>();
+        t->Behov.Normtext = "Testnorm";
+        t->Behov.Dagsbehov[0] = 1000;
+        SkriptadeDialoger dialoger;
+        QStringList berakningar;
+        for (int i = 0; i < 6; ++i) {
+            Lagg(*t, i % 7, i % 4, "4001", 100 + 50 * i, 200, "glas");
+            const QString fil = mapp.Fil(QStringLiteral("k%1.dbok").arg(i));
+            EXPECT_TRUE(SkrivBerakning(*t, dialoger, fil, "2024-03-18"));
+            berakningar << fil;
+        }
+        return berakningar;
     }
 
     TProvmapp mapp;
@@ -96,7 +115,9 @@ TEST_F(RapportkommandoTest, EnBerakningTillTextfil) {
     ASSERT_GT(sammanstallning, 0);
     EXPECT_EQ(rader->at(sammanstallning - 1), QString(QChar(12)));
     EXPECT_TRUE(rader->last().startsWith("Energifördelning: Protein "));
-    EXPECT_TRUE(LasFil(txt)->contains("Sammanst\xC3\xA4llning\r\n"));
+    // LF line ends, so that `grep 'llning$'` finds the line.
+    EXPECT_TRUE(LasFil(txt)->contains("\nSammanst\xC3\xA4llning\n"));
+    EXPECT_FALSE(LasFil(txt)->contains('\r'));
 }
 
 // A calculation that cannot be read is named; the others are still written.
@@ -204,17 +225,7 @@ QByteArray UtanSkapelsetid(QByteArray pdf) {
 // the lines and messages in the order of the calculations, also for one that
 // cannot be read among them.
 TEST_F(RapportkommandoTest, FleraArbetareSkriverSammaFilerIOrdning) {
-    auto t = std::make_unique<TTillstand>();
-    t->Behov.Normtext = "Testnorm";
-    t->Behov.Dagsbehov[0] = 1000;
-    SkriptadeDialoger dialoger;
-    QStringList berakningar;
-    for (int i = 0; i < 6; ++i) {
-        Lagg(*t, i % 7, i % 4, "4001", 100 + 50 * i, 200, "glas");
-        const QString fil = mapp.Fil(QStringLiteral("k%1.dbok").arg(i));
-        ASSERT_TRUE(SkrivBerakning(*t, dialoger, fil, "2024-03-18"));
-        berakningar << fil;
-    }
+    QStringList berakningar = SexBerakningar();
     berakningar.insert(3, mapp.Fil("saknas.dbok"));
     for (const QString typ : {"pdf", "txt"}) {
         const QString argument = "--typ " + typ + " " + berakningar.join(' ') + " -o ";
@@ -238,4 +249,33 @@ TEST_F(RapportkommandoTest, FleraArbetareSkriverSammaFilerIOrdning) {
             EXPECT_EQ(UtanSkapelsetid(*fem), UtanSkapelsetid(*en)) << namn.toStdString();
         }
     }
+}
+
+// Whatever a worker's report throws, not only the program's own error, is
+// said for that calculation; the others are still written, in order.
+TEST_F(RapportkommandoTest, UndantagIEnArbetareGallerBaraDessBerakning) {
+    struct TFall {
+        QString Berakning;
+        std::function<void()> Kasta;
+        QString Orsak;
+    };
+    const QList<TFall> fall{{"k1", [] { throw std::runtime_error("disken svarar inte"); }, "disken svarar inte"},
+                            {"k2", [] { throw std::bad_alloc(); }, "minnet räckte inte."},
+                            {"k4", [] { throw 7; }, "okänt fel."}};
+    const auto skriv = [&fall](Rapportfiltyp typ, const TRapport& rapport, const TLayoutval& val, const QString& fil) {
+        for (const TFall& f : fall)
+            if (QFileInfo(fil).completeBaseName() == f.Berakning) f.Kasta();
+        return SkrivRapportfil(typ, rapport, val, fil);
+    };
+    const QStringList berakningar = SexBerakningar();
+    const QString utmapp = mapp.Fil("ut");
+    ASSERT_EQ(Kor("--typ txt " + berakningar.join(' ') + " -o " + utmapp, 3, skriv), 1);
+    QString vantatFel;
+    for (const TFall& f : fall)
+        vantatFel += "Kan ej skapa rapporten för " + mapp.Fil(f.Berakning + ".dbok") + ": " + f.Orsak + "\n";
+    EXPECT_EQ(fel, vantatFel);
+    QString vantat;
+    for (const QString k : {"k0", "k3", "k5"}) vantat += mapp.Fil(k + ".dbok") + " -> " + utmapp + "/" + k + ".txt\n";
+    EXPECT_EQ(ut, vantat);
+    EXPECT_EQ(QDir(utmapp).entryList(QDir::Files), QStringList({"k0.txt", "k3.txt", "k5.txt"}));
 }

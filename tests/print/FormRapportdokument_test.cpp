@@ -40,6 +40,9 @@ for blad in bok.worksheets:
     print('#PAPPER', blad.page_setup.paperSize, blad.page_setup.orientation)
     print('#TITELRADER', blad.print_title_rows)
     print('#HUVUD', blad.oddHeader.left.text or '', '|', blad.oddHeader.right.text or '')
+    m = blad.page_margins
+    print('#FOT', blad.oddFooter.right.text, blad.oddFooter.right.font, blad.oddFooter.right.size,
+          'under raderna' if m.footer < m.bottom else 'i raderna')
     print('#STAPLAR', sum(1 for r in blad.conditional_formatting for x in r.rules if x.type == 'dataBar'))
     for r in blad.conditional_formatting:
         for x in r.rules:
@@ -56,7 +59,8 @@ print('#DIAGRAM', sum(1 for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.st
 
 // Each header row (bold, ruled below) with its cells, then every header
 // cell over no value and every number under no header cell, until the next
-// header row.
+// header row; each sheet's header rows and the rows it repeats on every
+// printed page.
 const char* const ExcelRubriker = R"(
 import sys, openpyxl
 bok = openpyxl.load_workbook(sys.argv[1])
@@ -64,6 +68,7 @@ for blad in bok.worksheets:
     rader = list(blad.iter_rows())
     rubriker = [i for i, rad in enumerate(rader)
                 if any(c.value is not None and c.font.b and c.border.bottom.style == 'thin' for c in rad)]
+    print('#UPPREPAS', blad.title, '|'.join(str(rader[i][0].row) for i in rubriker), '|', blad.print_title_rows)
     for n, i in enumerate(rubriker):
         celler = {c.column: c.value for c in rader[i] if c.value is not None}
         print('#RUBRIK', blad.title, '|'.join(celler[k] for k in sorted(celler)))
@@ -429,6 +434,103 @@ TEST_F(RapportdokumentTest, RtfStaplarMedSkalstreckUnderSkalansEtiketter) {
     EXPECT_EQ(stapel, staplar.size());
 }
 
+// The RTF of each section from its \sectd on.
+QList<QByteArray> RtfAvsnitt(const QByteArray& rtf) {
+    QList<QByteArray> avsnitt;
+    for (qsizetype i = rtf.indexOf("\\sectd"); i >= 0;) {
+        const qsizetype nasta = rtf.indexOf("\\sectd", i + 1);
+        avsnitt << rtf.mid(i, nasta < 0 ? -1 : nasta - i);
+        i = nasta;
+    }
+    return avsnitt;
+}
+
+// A header's or footer's group as a reader shows it: each field as its
+// instruction in brackets, control words and braces left out.
+QString Sidtext(const QByteArray& avsnitt, const char* grupp) {
+    const qsizetype borjan = avsnitt.indexOf(grupp);
+    if (borjan < 0) return {};
+    qsizetype slut = borjan;
+    for (int djup = 0; slut < avsnitt.size(); ++slut) {
+        djup += avsnitt[slut] == '{' ? 1 : avsnitt[slut] == '}' ? -1 : 0;
+        if (djup == 0) break;
+    }
+    QString text = QString::fromLatin1(avsnitt.mid(borjan, slut + 1 - borjan));
+    static const QRegularExpression falt(R"(\{\\field\{\\\*\\fldinst\s+(\w+)\s*\}\{\\fldrslt[^{}]*\}\})");
+    static const QRegularExpression styrord(R"(\\[a-z]+-?\d* ?|[{}])");
+    return text.replace(falt, "[\\1]").remove(styrord).trimmed();
+}
+
+// "Sida n av m" at the foot of every page: each section, which starts a new
+// page, has the footer with the page's number and the document's count of
+// pages as fields that Word and Writer fill in.
+TEST_F(RapportdokumentTest, RtfHarSidnummerIFotenPaVarjeSida) {
+    const QByteArray rtf = *LasFil(Skriv(Rapportfiltyp::Rtf, AllaMedPris));
+    const QList<QByteArray> avsnitt = RtfAvsnitt(rtf);
+    ASSERT_EQ(avsnitt.size(), Rapportavsnitt(rapport).size());
+    for (const QByteArray& a : avsnitt) {
+        EXPECT_EQ(Sidtext(a, "{\\footer"), "Sida [PAGE] av [NUMPAGES]");
+        EXPECT_EQ(Sidtext(a, "{\\header"), "Anna & Co    2024-03-18");
+    }
+}
+
+// Whether each line of a section's RTF stays with the next one, in the
+// order of the report's lines: a paragraph by its \keepn, a table row by
+// \trkeepfollow and \keepn in every cell, both or neither.
+QList<bool> Hallflaggor(const QByteArray& avsnitt) {
+    const QByteArray radernasBorjan = "\\plain\\f0\\fs18\n";  // after the title
+    QList<bool> flaggor;
+    qsizetype i = avsnitt.indexOf(radernasBorjan);
+    if (i < 0) return flaggor;
+    for (i += radernasBorjan.size(); i < avsnitt.size();) {
+        const QByteArrayView resten = QByteArrayView(avsnitt).sliced(i);
+        // The pies, the next section or the document's end.
+        if (resten.startsWith("\\pard\\sb300") || resten.startsWith("\\sect") || resten.startsWith("}")) break;
+        if (resten.startsWith("\\trowd")) {
+            const QByteArray rad = resten.first(resten.indexOf("\\row\n")).toByteArray();
+            const bool foljer = rad.contains("\\trkeepfollow");
+            EXPECT_EQ(rad.count("\\pard\\intbl\\keepn"), foljer ? rad.count("\\pard\\intbl") : 0) << rad.data();
+            flaggor << foljer;
+            i += rad.size() + 5;
+            continue;
+        }
+        EXPECT_TRUE(resten.startsWith("\\pard")) << resten.first(std::min<qsizetype>(80, resten.size())).toByteArray().data();
+        flaggor << resten.startsWith("\\pard\\keepn");
+        i = avsnitt.indexOf("\\par\n", i) + 5;
+        if (i < 5) break;
+    }
+    return flaggor;
+}
+
+// As on the printed page: a food's lines and a sum's stay together, and with
+// pies the bar chart from its heading stays with them; without pies the
+// chart may break.
+TEST_F(RapportdokumentTest, RtfHallerIhopBlockOchCirklarnasStaplar) {
+    for (const bool cirklar : {true, false}) {
+        layoutval.Cirkeldiagram = cirklar;
+        const QByteArray rtf = *LasFil(Skriv(Rapportfiltyp::Rtf, AllaMedPris));
+        const QList<QByteArray> avsnittRtf = RtfAvsnitt(rtf);
+        const QList<TRapportavsnitt> avsnitten = Rapportavsnitt(rapport);
+        ASSERT_EQ(avsnittRtf.size(), avsnitten.size());
+        for (qsizetype a = 0; a < avsnitten.size(); ++a) {
+            const TRapportavsnitt& avsnitt = avsnitten[a];
+            const int forsta = ForstaTextrad(avsnitt);
+            const int slut = avsnitt.ForstaRad + avsnitt.AntalRader;
+            int diagram = slut;  // the chart's heading names the need
+            for (int r = forsta; r < slut && diagram == slut; ++r)
+                if (rapport.Rapportbuffert[r].del1.startsWith(t->Behov.Normtext)) diagram = r;
+            ASSERT_LT(diagram, slut) << avsnitt.Rubrik.toStdString();
+            QList<bool> vantat(slut - forsta, false);
+            for (const TRapportpost& post : rapport.Poster)
+                for (int r = post.Rad; r < post.Rad + post.AntalRader - 1; ++r)
+                    if (r >= forsta && r < slut) vantat[r - forsta] = true;
+            if (cirklar)
+                for (int r = diagram; r < slut; ++r) vantat[r - forsta] = true;
+            EXPECT_EQ(Hallflaggor(avsnittRtf[a]), vantat) << avsnitt.Rubrik.toStdString() << (cirklar ? " med cirklar" : "");
+        }
+    }
+}
+
 // A week mailed as RTF: within 1 MB with its 72 pies, read back line for line.
 TEST_F(RapportdokumentTest, RtfForEnVeckaRymsIEnMegabyte) {
     FyllVeckan();
@@ -440,8 +542,9 @@ TEST_F(RapportdokumentTest, RtfForEnVeckaRymsIEnMegabyte) {
 
 // One header row over each table, every cell naming the column below it
 // with its unit; price columns only with prices; the sheets printed on
-// their side when the columns need it, the header row on every page, and
-// no percent under a bar.
+// their side when the columns need it, every header row repeated on the
+// pages it heads, a page number under every page, and no percent under a
+// bar.
 TEST_F(RapportdokumentTest, ExcelRubrikerOverSinaKolumnerOchUtskriftEfterBredden) {
     const QString amnen = "Energi (kJ)|Protein (g)|N20 (mg)|N21 (mg)|N22 (mg)|N30 (mg)|N40 (mg)|N65 (mg)";
     for (const bool pris : {false, true}) {
@@ -454,7 +557,8 @@ TEST_F(RapportdokumentTest, ExcelRubrikerOverSinaKolumnerOchUtskriftEfterBredden
                                 (pris ? "Livsmedel|Gram|Pris (kr)|Kilopris (kr/kg)|" : "Livsmedel|Antal|Enhet|Gram|") +
                                 amnen + '\n'))
             << ut.toStdString();
-        EXPECT_TRUE(ut.contains("#RUBRIK Dag 1 Frukost Näringsämne|Mängd|Enhet|Stapel 0–185 %|%av rek.|Rek.\n"));
+        EXPECT_TRUE(ut.contains("#RUBRIK Dag 1 Frukost, staplar Näringsämne|Mängd|Enhet|Stapel 0–185 %|%av rek.|Rek.\n"))
+            << ut.toStdString();
         EXPECT_TRUE(ut.contains("#RUBRIK Sammanställning " + (pris ? "Pris (kr)|" : QString()) + amnen + '\n'))
             << ut.toStdString();
         EXPECT_EQ(ut.contains("kr"), pris);
@@ -462,14 +566,39 @@ TEST_F(RapportdokumentTest, ExcelRubrikerOverSinaKolumnerOchUtskriftEfterBredden
         ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
         EXPECT_FALSE(last.Ut.contains("#SYNLIGT_UNDER_STAPEL")) << last.Ut.toStdString();
         for (const QString& blad : last.Ut.split("#BLAD ", Qt::SkipEmptyParts)) {
-            EXPECT_TRUE(blad.contains("#TITELRADER 3:3") || blad.contains("#TITELRADER $3:$3")) << blad.toStdString();
+            EXPECT_TRUE(blad.contains("#FOT Sida &P av &N Courier New 9 under raderna\n")) << blad.toStdString();
             if (blad.startsWith("Dag 1 Frukost\n")) {
                 EXPECT_TRUE(blad.contains("#PAPPER 9 landscape\n"));
             }
-            // A name and eight nutrients fit the page upright; a price column more does not.
+            // A name, a price and eight nutrients fit the page upright, the
+            // bars' wider column being on a sheet of its own.
             if (blad.startsWith("Sammanställning\n")) {
-                EXPECT_TRUE(blad.contains(pris ? "#PAPPER 9 landscape\n" : "#PAPPER 9 portrait\n")) << blad.toStdString();
+                EXPECT_TRUE(blad.contains("#PAPPER 9 portrait\n")) << blad.toStdString();
             }
+        }
+    }
+}
+
+// A sheet repeats one range of rows on its printed pages: each header row
+// is the only one of its sheet and the one it repeats, whether a section has
+// a table of figures (a food list, or the meal lists' header line) and bars,
+// on two sheets, or bars alone, on one.
+TEST_F(RapportdokumentTest, ExcelUpprepasVarjeRubrikradPaSinaSidor) {
+    struct TFall {
+        TUtskriftsval Val;
+        int BladPerAvsnitt;
+    };
+    for (const auto& [val, bladPerAvsnitt] : {TFall{{.Omfattning = 2}, 2}, TFall{{.Omfattning = 2, .Detaljniva = 1}, 2},
+                                              TFall{{.Omfattning = 1, .Komprimerad = true}, 1}}) {
+        const TUtdata last = Python(ExcelRubriker, Skriv(Rapportfiltyp::Excel, val), "python3-openpyxl");
+        ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
+        const QStringList upprepas = last.Ut.split('\n').filter(QRegularExpression("^#UPPREPAS "));
+        EXPECT_EQ(upprepas.size(), bladPerAvsnitt * Rapportavsnitt(rapport).size()) << last.Ut.toStdString();
+        for (const QString& rad : upprepas) {
+            static const QRegularExpression enRad("^#UPPREPAS .* (\\d+) \\| \\$?(\\d+):\\$?(\\d+)$");
+            const auto m = enRad.match(rad);
+            EXPECT_TRUE(m.hasMatch() && m.captured(1) == m.captured(2) && m.captured(2) == m.captured(3))
+                << rad.toStdString();
         }
     }
 }
@@ -479,18 +608,24 @@ TEST_F(RapportdokumentTest, ExcelHarTalSomTalOchVarjeRadsText) {
     const TUtdata last = Python(ExcelLasare, fil, "python3-openpyxl");
     ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
     const QList<TRapportavsnitt> avsnitten = Rapportavsnitt(rapport);
+    // Every section has a table of figures and bars: a sheet for each.
     const QStringList blad = last.Ut.split("#BLAD ", Qt::SkipEmptyParts);
-    ASSERT_EQ(blad.size(), avsnitten.size());
+    ASSERT_EQ(blad.size(), 2 * avsnitten.size());
     EXPECT_TRUE(last.Ut.contains(QStringLiteral("#DIAGRAM %1").arg(2 * avsnitten.size())));
     const QSet<QString> bort{"=", "gram", "kr", "kr/kg", "->"};
     for (int a = 0; a < avsnitten.size(); ++a) {
         const TRapportavsnitt& avsnitt = avsnitten[a];
-        const QString& innehall = blad[a];
-        EXPECT_TRUE(innehall.startsWith(avsnitt.Rubrik.trimmed() + '\n')) << innehall.toStdString();
-        EXPECT_TRUE(innehall.contains("#PAPPER 9"));
-        // The title once, in the sheet; the heading and the date on every page.
-        // ("&" doubled: a single one starts a code in a page header.)
-        EXPECT_TRUE(innehall.contains("#HUVUD  | Anna && Co  " + layoutval.Datum)) << innehall.toStdString();
+        const QString& tal = blad[2 * a];
+        const QString& staplar = blad[2 * a + 1];
+        EXPECT_TRUE(tal.startsWith(avsnitt.Rubrik.trimmed() + '\n')) << tal.toStdString();
+        EXPECT_TRUE(staplar.startsWith(avsnitt.Rubrik.trimmed() + ", staplar\n")) << staplar.toStdString();
+        for (const QString& b : {tal, staplar}) {
+            EXPECT_TRUE(b.contains("#PAPPER 9"));
+            // The title once, in the sheet; the heading and the date on every page.
+            // ("&" doubled: a single one starts a code in a page header.)
+            EXPECT_TRUE(b.contains("#HUVUD  | Anna && Co  " + layoutval.Datum)) << b.toStdString();
+        }
+        const QString innehall = tal + staplar;
         QSet<QString> ord;
         for (const QString& cell : innehall.split(QRegularExpression("[\t\n]")))
             for (const QString& o : cell.mid(1).split(' ', Qt::SkipEmptyParts)) ord.insert(o);
@@ -518,12 +653,12 @@ TEST_F(RapportdokumentTest, ExcelHarTalSomTalOchVarjeRadsText) {
     EXPECT_TRUE(rader.contains("TMjölk & <fil>\tN200\tN2.50\tN12.50\tN540\tN7.0\tT-\tN0.00\tN0.00\tN0.00\tN0.00\tN0.25"))
         << blad[0].toStdString();
     // Energy of the meal: 540 + 330 kJ, 870 / (8640 × 0.25) = 40 % of its share.
-    EXPECT_TRUE(rader.contains("TEnergi\tN870\tTkJ\tN40%\tN2160")) << blad[0].toStdString();
+    EXPECT_TRUE(blad[1].split('\n').contains("TEnergi\tN870\tTkJ\tN40%\tN2160")) << blad[1].toStdString();
     // Without prices the portions and the unit get their cells.
     Skriv(Rapportfiltyp::Excel, TUtskriftsval{.Omfattning = 0});
     const TUtdata utanPris = Python(ExcelLasare, mapp.filePath("rapport.xlsx"), "python3-openpyxl");
     EXPECT_TRUE(utanPris.Ut.contains("TÄpple, rå\tN1.00\tTst\tN150\tN330\tN0.6\t")) << utanPris.Ut.toStdString();
-    EXPECT_FALSE(blad[0].contains("#STAPLAR 0"));
+    EXPECT_FALSE(blad[1].contains("#STAPLAR 0"));
 }
 
 // A file that cannot be written leaves the old one whole.
