@@ -44,6 +44,28 @@ protected:
                           norm->DBISAMDBGridNorm->visualRect(index).center());
     }
     bool Redigerbar() { return norm->DBISAMDBGridNorm->editTriggers() != QAbstractItemView::NoEditTriggers; }
+    // The table opened for editing by the password, the window shown.
+    void LasUpp() {
+        dialoger.SvaraText(QStringLiteral("takpann"));
+        norm->Button1Click();
+        Visa();
+    }
+    // Types into the cell's editor and moves on with Tab, as a user does.
+    void Skriv(const QModelIndex& cell, const QString& text) {
+        QTableView* grid = norm->DBISAMDBGridNorm;
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* falt = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+        ASSERT_NE(falt, nullptr);
+        falt->setText(text);
+        QTest::keyClick(falt, Qt::Key_Tab);
+    }
+    // The field of norm 12 as another connection reads it.
+    QVariant Lagrat(int kolumn) {
+        Tabell normer(mapp.Sokvag(), "normer");
+        normer.Oppna();
+        return normer.HittaNyckel(12) ? normer.Varde(kolumn) : QVariant("saknas");
+    }
 
     TFormNorm* norm = nullptr;
 };
@@ -135,26 +157,11 @@ TEST_F(FormNormTest, UpplasningTarLosenordetFranFilen) {
 // The need changes only on the next click.
 TEST_F(FormNormTest, AndringSparasNarRadenLamnas) {
     Starta();
-    dialoger.SvaraText(QStringLiteral("takpann"));
-    norm->Button1Click();
-    Visa();
-    QTableView* grid = norm->DBISAMDBGridNorm;
-    const QModelIndex kj = Cell(Rad(12), 14);
-    grid->setCurrentIndex(kj);
-    grid->edit(kj);
-    auto* falt = grid->findChild<QLineEdit*>();
-    ASSERT_NE(falt, nullptr);
-    falt->setText(" 9100,5");
-    QTest::keyClick(falt, Qt::Key_Tab);
-
-    const auto lagratKj = [&] {
-        Tabell normer(mapp.Sokvag(), "normer");
-        normer.Oppna();
-        return normer.HittaNyckel(12) ? normer.Flyttal(14) : -1.0;
-    };
-    EXPECT_DOUBLE_EQ(lagratKj(), 9000);
-    grid->setCurrentIndex(Cell(Rad(11), 14));
-    EXPECT_DOUBLE_EQ(lagratKj(), 9100.5);
+    LasUpp();
+    Skriv(Cell(Rad(12), 14), " 9100,5");
+    EXPECT_DOUBLE_EQ(Lagrat(14).toDouble(), 9000);
+    norm->DBISAMDBGridNorm->setCurrentIndex(Cell(Rad(11), 14));
+    EXPECT_DOUBLE_EQ(Lagrat(14).toDouble(), 9100.5);
     EXPECT_FLOAT_EQ(t.Behov.Dagsbehov[EnergiKj], 9000);
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
 }
@@ -163,15 +170,7 @@ TEST_F(FormNormTest, AndringSparasNarRadenLamnas) {
 // stored value stays; an emptied need is 0.
 TEST_F(FormNormTest, FelaktigtTalVagrasOchDetLagradeStarKvar) {
     Starta();
-    dialoger.SvaraText(QStringLiteral("takpann"));
-    norm->Button1Click();
-    Visa();
-    QTableView* grid = norm->DBISAMDBGridNorm;
-    const auto lagrat = [&](int kolumn) {
-        Tabell normer(mapp.Sokvag(), "normer");
-        normer.Oppna();
-        return normer.HittaNyckel(12) ? normer.Varde(kolumn) : QVariant("saknas");
-    };
+    LasUpp();
     const struct {
         int kolumn;
         const char* text;
@@ -188,18 +187,12 @@ TEST_F(FormNormTest, FelaktigtTalVagrasOchDetLagradeStarKvar) {
     };
     for (const auto& f : fall) {
         dialoger.Meddelanden.clear();
-        const QModelIndex cell = Cell(Rad(12), f.kolumn);
-        grid->setCurrentIndex(cell);
-        grid->edit(cell);
-        auto* falt = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
-        ASSERT_NE(falt, nullptr);
-        falt->setText(QString::fromUtf8(f.text));
-        QTest::keyClick(falt, Qt::Key_Tab);
-        grid->setCurrentIndex(Cell(Rad(11), 1));
+        Skriv(Cell(Rad(12), f.kolumn), QString::fromUtf8(f.text));
+        norm->DBISAMDBGridNorm->setCurrentIndex(Cell(Rad(11), 1));
         const QString meddelande = QString::fromUtf8(f.meddelande);
         EXPECT_EQ(dialoger.Meddelanden,
                   meddelande.isEmpty() ? QStringList() : QStringList{meddelande + " Det tidigare värdet står kvar."});
-        EXPECT_EQ(lagrat(f.kolumn).toDouble(), f.lagrat.toDouble()) << f.text;
+        EXPECT_EQ(Lagrat(f.kolumn).toDouble(), f.lagrat.toDouble()) << f.text;
     }
 }
 
