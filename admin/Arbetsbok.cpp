@@ -16,12 +16,17 @@ namespace {
 // XFD1048576, the last cell a sheet has.
 constexpr int MaxKolumner = 16384;
 constexpr int MaxRader = 1048576;
-// A small zip can unpack to a huge part or a sheet of millions of cells;
-// the agency's release is a few megabytes and about 160,000 cells.
+// A small zip can unpack to a huge part or to a sheet of millions of cells,
+// the empty ones before a far cell included; the agency's release is a few
+// megabytes and about 160,000 cells.
 constexpr qint64 MaxDelstorlek = 64 * 1024 * 1024;
-constexpr qint64 MaxCeller = 4'000'000;
+constexpr qint64 MaxCeller = 1'000'000;
 
 const QString ArbetsbokDel = QStringLiteral("xl/workbook.xml");
+
+Fel ForStor(const QString& filnamn, const QString& del) {
+    return Fel(QStringLiteral("%1: %2 är för stor för en utgåva").arg(filnamn, del));
+}
 const QString RelationerDel = QStringLiteral("xl/_rels/workbook.xml.rels");
 
 // The parts of the zip, each read whole; a part that does not unpack to the
@@ -41,7 +46,7 @@ public:
         QuaZipFileInfo64 info;
         if (!Zip.getCurrentFileInfo(&info)) throw Skadad(del);
         if (info.uncompressedSize > static_cast<quint64>(MaxDelstorlek))
-            throw Fel(QStringLiteral("%1: %2 är för stor för en utgåva").arg(Filnamn, del));
+            throw ForStor(Filnamn, del);
         QuaZipFile fil(&Zip);
         if (!fil.open(QIODevice::ReadOnly)) throw Skadad(del);
         const QByteArray data = fil.readAll();
@@ -127,7 +132,7 @@ QStringList LasDeladeTexter(const QByteArray& del, const QString& delnamn, const
     QXmlStreamReader xml(del);
     while (NastaElement(xml, u"si")) {
         texter << LasRiktext(xml);
-        if (texter.size() > MaxCeller) throw Fel(QStringLiteral("%1: %2 är för stor för en utgåva").arg(filnamn, delnamn));
+        if (texter.size() > MaxCeller) throw ForStor(filnamn, delnamn);
     }
     KollaXml(xml, delnamn, filnamn);
     return texter;
@@ -216,7 +221,7 @@ private:
         if (Blad.size() < Rad) Blad.resize(Rad);
         QStringList& rad = Blad[Rad - 1];
         Celler += qMax(1, Kolumn + 1 - static_cast<int>(rad.size()));
-        if (Celler > MaxCeller) throw Fel(QStringLiteral("%1: %2 är för stor för en utgåva").arg(Filnamn, Delnamn));
+        if (Celler > MaxCeller) throw ForStor(Filnamn, Delnamn);
         while (rad.size() <= Kolumn) rad.append(QString());
         rad[Kolumn] = text;
     }
