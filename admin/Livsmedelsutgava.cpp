@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace matvarda {
 namespace {
@@ -125,12 +127,27 @@ QStringList OkandaRubriker(const QStringList& rubriker) {
 
 // An empty field means "no value", which the tables hold as 0. "nan" and
 // "inf" read as numbers but would spoil every sum they enter.
-double LasTal(const QString& falt, const QString& plats) {
-    if (falt.trimmed().isEmpty()) return 0;
+// The CSV's decimal comma and the workbook's decimal point read alike.
+std::optional<double> Tal(const QString& falt) {
     bool ok = false;
     const double tal = QString(falt.trimmed()).replace(',', '.').toDouble(&ok);
-    if (!ok || !std::isfinite(tal)) throw Fel(QStringLiteral("%1: \"%2\" är inget tal").arg(plats, falt));
+    if (!ok || !std::isfinite(tal)) return std::nullopt;
     return tal;
+}
+
+double LasTal(const QString& falt, const QString& plats) {
+    if (falt.trimmed().isEmpty()) return 0;
+    const std::optional<double> tal = Tal(falt);
+    if (!tal) throw Fel(QStringLiteral("%1: \"%2\" är inget tal").arg(plats, falt));
+    return *tal;
+}
+
+// A workbook may write the food number as any number, "7.0" too.
+int LasNummer(const QString& falt, const QString& plats) {
+    const std::optional<double> tal = Tal(falt);
+    if (!tal || *tal < 1 || *tal > std::numeric_limits<int>::max() || *tal != std::floor(*tal))
+        throw Fel(QStringLiteral("%1: ogiltigt livsmedelsnummer \"%2\"").arg(plats, falt));
+    return static_cast<int>(*tal);
 }
 
 // Signs and Greek letters the agency writes; other characters fall back on
@@ -169,10 +186,7 @@ QString Tabelltext(const QString& falt, const QString& plats, QStringList& varni
 
 TKallivsmedel LasLivsmedel(const QStringList& falt, const TKolumner& k, const QString& plats, QStringList& varningar) {
     TKallivsmedel livsmedel;
-    bool ok = false;
-    livsmedel.Nummer = falt[k.Nummer].trimmed().toInt(&ok);
-    if (!ok || livsmedel.Nummer <= 0)
-        throw Fel(QStringLiteral("%1: ogiltigt livsmedelsnummer \"%2\"").arg(plats, falt[k.Nummer]));
+    livsmedel.Nummer = LasNummer(falt[k.Nummer], plats);
     livsmedel.Namn = Tabelltext(falt[k.Namn], plats, varningar);
     livsmedel.Gruppering = Tabelltext(falt[k.Gruppering], plats, varningar);
     if (livsmedel.Namn.isEmpty()) throw Fel(QStringLiteral("%1: namnet saknas").arg(plats));

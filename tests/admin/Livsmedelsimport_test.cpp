@@ -187,6 +187,25 @@ TEST_F(LivsmedelsimportTest, RejectsBrokenReleases) {
         EXPECT_THROW(TolkaUtgava(csv, "prov.csv"), Fel);
 }
 
+// A workbook may write the food number with decimals; it is still a whole
+// number above 0.
+TEST(Livsmedelsnummer, AWholeNumberReadsWithOrWithoutDecimals) {
+    const struct {
+        const char* falt;
+        int nummer;  // 0: refused
+    } fall[] = {{"7", 7}, {"7,0", 7}, {"7.0", 7}, {"7E2", 700}, {" 7 ", 7}, {"7,5", 0}, {"0", 0},
+                {"-7", 0}, {"3000000000", 0}, {"nan", 0}, {"", 0}, {"sju", 0}};
+    for (const auto& f : fall) {
+        const QByteArray csv =
+            Utgava("1", {{7, "Äpple", "Frukt, bär"}}).replace("Äpple;7;", QByteArray("Äpple;") + f.falt + ";");
+        if (f.nummer == 0) {
+            EXPECT_THROW(TolkaUtgava(csv, "prov.csv"), Fel) << f.falt;
+        } else {
+            EXPECT_EQ(TolkaUtgava(csv, "prov.csv").Livsmedel.value(0).Nummer, f.nummer) << f.falt;
+        }
+    }
+}
+
 TEST(Namnvillkor, MatchesWordsAnywhereStartAndFirstWord) {
     struct Fall {
         const char* villkor;
