@@ -23,11 +23,11 @@ constexpr qint64 MaxDelstorlek = 64 * 1024 * 1024;
 constexpr qint64 MaxCeller = 1'000'000;
 
 const QString ArbetsbokDel = QStringLiteral("xl/workbook.xml");
+const QString RelationerDel = QStringLiteral("xl/_rels/workbook.xml.rels");
 
 Fel ForStor(const QString& filnamn, const QString& del) {
     return Fel(QStringLiteral("%1: %2 är för stor för en utgåva").arg(filnamn, del));
 }
-const QString RelationerDel = QStringLiteral("xl/_rels/workbook.xml.rels");
 
 // The parts of the zip, each read whole; a part that does not unpack to the
 // size and checksum its header gives is damaged.
@@ -45,8 +45,7 @@ public:
             throw Fel(QStringLiteral("%1: arbetsboken saknar %2").arg(Filnamn, del));
         QuaZipFileInfo64 info;
         if (!Zip.getCurrentFileInfo(&info)) throw Skadad(del);
-        if (info.uncompressedSize > static_cast<quint64>(MaxDelstorlek))
-            throw ForStor(Filnamn, del);
+        if (info.uncompressedSize > static_cast<quint64>(MaxDelstorlek)) throw ForStor(Filnamn, del);
         QuaZipFile fil(&Zip);
         if (!fil.open(QIODevice::ReadOnly)) throw Skadad(del);
         const QByteArray data = fil.readAll();
@@ -56,12 +55,12 @@ public:
         return data;
     }
 
-    Fel Skadad(const QString& del) const { return Fel(QStringLiteral("%1: %2 i arbetsboken är skadad").arg(Filnamn, del)); }
-
 private:
     QString Filnamn;
     QBuffer Buffert;
     QuaZip Zip{&Buffert};
+
+    Fel Skadad(const QString& del) const { return Fel(QStringLiteral("%1: %2 i arbetsboken är skadad").arg(Filnamn, del)); }
 };
 
 void KollaXml(const QXmlStreamReader& xml, const QString& del, const QString& filnamn) {

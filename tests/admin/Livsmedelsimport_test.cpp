@@ -470,11 +470,16 @@ TEST_F(LivsmedelsimportTest, AWorkbookIsToldByItsZipAndAWorkbookNameIsHeldToIt) 
     EXPECT_DOUBLE_EQ(LasUtgava(dir.filePath("bok.csv")).Livsmedel.value(0).Naring[EnergiKj], 210.5);
     SkrivFil(dir.filePath("text.XLSX"), Csv(rader));
     EXPECT_THROW(LasUtgava(dir.filePath("text.XLSX")), Fel);
+}
 
-    // Text beyond the last heading has no column to go to.
+// Text beyond the last heading has no column to go to; without a title above
+// the headings there is no version.
+TEST(Utgavearbetsbok, TextBeyondTheHeadingsOrNoTitleIsRefused) {
+    const QVector<QStringList> rader = Utgaverader("3", {{1, "Äpple", "Frukt, bär"}});
     QVector<QStringList> bredare = rader;
     bredare[3].append("överbliven");
     EXPECT_THROW(TolkaUtgavaArbetsbok(test::Arbetsbok(bredare), "bok.xlsx"), Fel);
+    EXPECT_THROW(TolkaUtgavaArbetsbok(test::Arbetsbok(rader.mid(2)), "bok.xlsx"), Fel);
 }
 
 }  // namespace
