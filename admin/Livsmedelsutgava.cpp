@@ -109,14 +109,14 @@ QStringList KandaRubriker() {
     return kanda;
 }
 
-// Headings are compared without the blanks around them; an empty one heads
-// nothing.
+// Headings are compared without the blanks around them.
 QStringList Rubriker(const QStringList& celler) {
     QStringList rubriker;
     for (const QString& cell : celler) rubriker << cell.trimmed();
     return rubriker;
 }
 
+// An empty heading heads nothing and is no unknown column.
 QStringList OkandaRubriker(const QStringList& rubriker) {
     static const QStringList kanda = KandaRubriker();
     QStringList okanda;
@@ -125,9 +125,8 @@ QStringList OkandaRubriker(const QStringList& rubriker) {
     return okanda;
 }
 
-// An empty field means "no value", which the tables hold as 0. "nan" and
-// "inf" read as numbers but would spoil every sum they enter.
-// The CSV's decimal comma and the workbook's decimal point read alike.
+// The CSV's decimal comma and the workbook's decimal point read alike. "nan"
+// and "inf" read as numbers but would spoil every sum they enter.
 std::optional<double> Tal(const QString& falt) {
     bool ok = false;
     const double tal = QString(falt.trimmed()).replace(',', '.').toDouble(&ok);
@@ -135,6 +134,7 @@ std::optional<double> Tal(const QString& falt) {
     return tal;
 }
 
+// An empty field means "no value", which the tables hold as 0.
 double LasTal(const QString& falt, const QString& plats) {
     if (falt.trimmed().isEmpty()) return 0;
     const std::optional<double> tal = Tal(falt);
