@@ -1,10 +1,10 @@
 #include "admin/Livsmedelsimport.h"
 
-#include "stod/Arbetsboksfil.h"
-#include "stod/Fixtur.h"
 #include "core/Tabellayout.h"
 #include "platform/Textfil.h"
 #include "platform/Tabell.h"
+#include "stod/Arbetsboksfil.h"
+#include "stod/Fixtur.h"
 
 #include <QDir>
 #include <QFile>
