@@ -17,8 +17,9 @@ const char* const Hjalp = R"(Användning:
   matvarda_import ny <utgåva> <regelmapp> <tabellmapp>
       Bygger fodtab100 och fodtab2005 på nytt ur en utgåva av
       Livsmedelsverkets livsmedelsdatabas, som verket exporterar den:
-      Excel-arbetsbok (.xlsx) eller CSV. fodtab100 får utgåvans livsmedel och 100 reservrader, fodtab2005
-      blir tom. Tabeller som redan finns i mappen ersätts.
+      Excel-arbetsbok (.xlsx) eller CSV. fodtab100 får utgåvans livsmedel
+      och 100 reservrader, fodtab2005 blir tom. Tabeller som redan finns i
+      mappen ersätts.
 
   matvarda_import uppdatera <utgåva> <regelmapp> <tabellmapp>
       För befintliga tabeller till en nyare utgåva. Livsmedel som finns
