@@ -14,13 +14,14 @@ using namespace matvarda;
 namespace {
 
 const char* const Hjalp = R"(Användning:
-  matvarda_import ny <utgåva.csv> <regelmapp> <tabellmapp>
+  matvarda_import ny <utgåva> <regelmapp> <tabellmapp>
       Bygger fodtab100 och fodtab2005 på nytt ur en utgåva av
-      Livsmedelsverkets livsmedelsdatabas (CSV som verket exporterar den).
-      fodtab100 får utgåvans livsmedel och 100 reservrader, fodtab2005
-      blir tom. Tabeller som redan finns i mappen ersätts.
+      Livsmedelsverkets livsmedelsdatabas, som verket exporterar den:
+      Excel-arbetsbok (.xlsx) eller CSV. fodtab100 får utgåvans livsmedel
+      och 100 reservrader, fodtab2005 blir tom. Tabeller som redan finns i
+      mappen ersätts.
 
-  matvarda_import uppdatera <utgåva.csv> <regelmapp> <tabellmapp>
+  matvarda_import uppdatera <utgåva> <regelmapp> <tabellmapp>
       För befintliga tabeller till en nyare utgåva. Livsmedel som finns
       kvar behåller sin kod och de priser, enheter och bildgrupper som
       står i fodtab100 (också sådant användaren ändrat); namn, grupp och
@@ -36,11 +37,12 @@ const char* const Hjalp = R"(Användning:
       regler/, normer.tsv och text/). Avbryter om något undantag inte
       längre passar utgåvan.
 
-  matvarda_import visa <utgåva.csv> <regelmapp>
+  matvarda_import visa <utgåva> <regelmapp>
       Skriver vad reglerna ger varje livsmedel (kod, namn, grupp,
       bildgrupp, enheter, pris) som tabbseparerad text, för granskning.
 
 Regelmappen håller grupper.tsv, enheter.tsv, priser.tsv och undantag.tsv.
+Kolumner i utgåvan som programmet inte läser skrivs ut som "Okänd kolumn".
 )";
 
 QTextStream& Ut() {
@@ -59,8 +61,16 @@ void SkrivResultat(const TImportresultat& r) {
     for (const QString& v : r.Varningar) Felut() << "Varning: " << v << "\n";
 }
 
+// A column the importer does not read is named, so that what a new release
+// adds is seen and not lost without a word.
+TUtgava LasUtgavan(const QString& fil) {
+    TUtgava utgava = LasUtgava(fil);
+    for (const QString& rubrik : utgava.OkandaRubriker) Felut() << "Okänd kolumn, läses inte: \"" << rubrik << "\"\n";
+    return utgava;
+}
+
 int Visa(const QString& utgavefil, const QString& regelmapp) {
-    const TUtgava utgava = LasUtgava(utgavefil);
+    const TUtgava utgava = LasUtgavan(utgavefil);
     const TLivsmedelsregler regler = TLivsmedelsregler::Las(regelmapp);
     QStringList varningar;
     Ut() << "Kod\tLivsmedel\tGrupp1\tGrupp2\tEnheter\tkgpris\n";
@@ -76,11 +86,11 @@ int Visa(const QString& utgavefil, const QString& regelmapp) {
 int Kor(const QStringList& arg) {
     const QString kommando = arg.value(0);
     if (kommando == QLatin1String("ny") && arg.size() == 4) {
-        SkrivResultat(ByggLivsmedelstabeller(LasUtgava(arg[1]), TLivsmedelsregler::Las(arg[2]), arg[3]));
+        SkrivResultat(ByggLivsmedelstabeller(LasUtgavan(arg[1]), TLivsmedelsregler::Las(arg[2]), arg[3]));
         return 0;
     }
     if (kommando == QLatin1String("uppdatera") && arg.size() == 4) {
-        SkrivResultat(UppdateraLivsmedelstabeller(LasUtgava(arg[1]), TLivsmedelsregler::Las(arg[2]), arg[3]));
+        SkrivResultat(UppdateraLivsmedelstabeller(LasUtgavan(arg[1]), TLivsmedelsregler::Las(arg[2]), arg[3]));
         return 0;
     }
     if (kommando == QLatin1String("leverans") && arg.size() == 3) {

@@ -2,7 +2,9 @@
 
 // A release of the food agency's database as it exports it: UTF-8 CSV with
 // ";" between fields and a decimal comma, a title line with the version, a
-// subtitle, the column headings and then one food per line.
+// subtitle, the column headings and then one food per line; or its Excel
+// workbook, whose first sheet holds the same rows. Columns are found by
+// their headings, also under the names later releases gave them.
 
 #include "core/Naringsamnen.h"
 #include "platform/Fel.h"
@@ -25,6 +27,7 @@ struct TUtgava {
     QString Version;  // "2022-05-24"
     QVector<TKallivsmedel> Livsmedel;
     QStringList Varningar;  // characters of names and groups that Windows-1252 has no form for
+    QStringList OkandaRubriker;  // headings the importer does not read, in the release's order
 };
 
 // The text in characters that Windows-1252 has, the character set of the
@@ -34,8 +37,10 @@ struct TUtgava {
 // added to `saknade`.
 QString Windows1252Form(const QString& text, QString& saknade);
 
+// Reads the workbook or the CSV, by the file's content or its suffix.
 TUtgava LasUtgava(const QString& fil);
 TUtgava TolkaUtgava(const QByteArray& innehall, const QString& filnamn);
+TUtgava TolkaUtgavaArbetsbok(const QByteArray& innehall, const QString& filnamn);
 
 // The agency's column heading for each nutrient; empty for sucrose, which
 // the agency does not publish and which is stored as 0.

@@ -3,6 +3,8 @@
 #include "core/Tabellayout.h"
 #include "platform/Textfil.h"
 #include "platform/Tabell.h"
+#include "stod/Arbetsboksfil.h"
+#include "stod/Fixtur.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +15,13 @@
 namespace matvarda {
 namespace {
 
-// A food of a fixture release: number, name, agency group, kJ.
+// A food of a fixture release: number, name, agency group, kJ, folate.
 struct TProv {
     int Nummer;
     QString Namn;
     QString Grupp;
     QString Kj = QStringLiteral("100");
+    QString Folat;
 };
 
 QStringList Rubriker() {
@@ -30,20 +33,48 @@ QStringList Rubriker() {
     return rubriker;
 }
 
-// The release as the agency exports it: BOM, CR LF, ";" and decimal comma.
-QByteArray Utgava(const QString& version, const QVector<TProv>& livsmedel) {
-    const QStringList rubriker = Rubriker();
-    QStringList rader{QStringLiteral("Livsmedelsverkets livsmedelsdatabas version %1;;").arg(version),
-                      QStringLiteral("Näringsinnehåll per 100 gram livsmedel;;"), rubriker.join(';')};
+// The rows of a release as the agency exports it: title with the version,
+// subtitle, headings, a food a row, values with a decimal comma. Folate goes
+// to the column of either of its names.
+QVector<QStringList> Utgaverader(const QString& version, const QVector<TProv>& livsmedel,
+                                 const QStringList& rubriker = Rubriker()) {
+    QVector<QStringList> rader{{QStringLiteral("Livsmedelsverkets livsmedelsdatabas version %1").arg(version)},
+                               {QStringLiteral("Näringsinnehåll per 100 gram livsmedel")},
+                               rubriker};
     for (const TProv& l : livsmedel) {
         QStringList falt(rubriker.size());
-        falt[0] = l.Namn;
-        falt[1] = QString::number(l.Nummer);
-        falt[2] = l.Grupp;
-        falt[rubriker.indexOf(QStringLiteral("Energi (kJ)"))] = l.Kj;
-        rader.append(falt.join(';'));
+        // A test may leave a heading out.
+        const auto satt = [&](const QString& rubrik, const QString& varde) {
+            for (int i = 0; i < rubriker.size(); ++i)
+                if (rubriker[i].startsWith(rubrik)) falt[i] = varde;
+        };
+        satt(QStringLiteral("Livsmedelsnamn"), l.Namn);
+        satt(QStringLiteral("Livsmedelsnummer"), QString::number(l.Nummer));
+        satt(QStringLiteral("Gruppering"), l.Grupp);
+        satt(QStringLiteral("Energi (kJ)"), l.Kj);
+        satt(QStringLiteral("Folat"), l.Folat);
+        rader.append(falt);
     }
-    return "\xEF\xBB\xBF" + rader.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    return rader;
+}
+
+// As CSV: BOM, CR LF, ";" and decimal comma.
+QByteArray Csv(const QVector<QStringList>& rader) {
+    QStringList rad;
+    for (const QStringList& falt : rader) rad.append(falt.join(';'));
+    return "\xEF\xBB\xBF" + rad.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+QByteArray Utgava(const QString& version, const QVector<TProv>& livsmedel) {
+    return Csv(Utgaverader(version, livsmedel));
+}
+
+// The CSV's lines split into their fields, as a workbook holds them.
+QVector<QStringList> CsvRader(const QByteArray& csv) {
+    QVector<QStringList> rader;
+    for (QString rad : QString::fromUtf8(csv).remove(QChar(0xFEFF)).split('\n', Qt::SkipEmptyParts))
+        if (!rad.remove('\r').isEmpty()) rader.append(rad.split(';'));
+    return rader;
 }
 
 void Skriv(const QString& fil, const QString& text) {
@@ -154,6 +185,25 @@ TEST_F(LivsmedelsimportTest, RejectsBrokenReleases) {
     const QByteArray kortRad = bra + "Päron;2\r\n";
     for (const QByteArray& csv : {utanKolumn, dubbel, ejTal, inteAndligt, oandligt, kortRad})
         EXPECT_THROW(TolkaUtgava(csv, "prov.csv"), Fel);
+}
+
+// A workbook may write the food number with decimals; it is still a whole
+// number above 0.
+TEST(Livsmedelsnummer, AWholeNumberReadsWithOrWithoutDecimals) {
+    const struct {
+        const char* falt;
+        int nummer;  // 0: refused
+    } fall[] = {{"7", 7}, {"7,0", 7}, {"7.0", 7}, {"7E2", 700}, {" 7 ", 7}, {"7,5", 0}, {"0", 0},
+                {"-7", 0}, {"3000000000", 0}, {"nan", 0}, {"", 0}, {"sju", 0}};
+    for (const auto& f : fall) {
+        const QByteArray csv =
+            Utgava("1", {{7, "Äpple", "Frukt, bär"}}).replace("Äpple;7;", QByteArray("Äpple;") + f.falt + ";");
+        if (f.nummer == 0) {
+            EXPECT_THROW(TolkaUtgava(csv, "prov.csv"), Fel) << f.falt;
+        } else {
+            EXPECT_EQ(TolkaUtgava(csv, "prov.csv").Livsmedel.value(0).Nummer, f.nummer) << f.falt;
+        }
+    }
 }
 
 TEST(Namnvillkor, MatchesWordsAnywhereStartAndFirstWord) {
@@ -281,6 +331,155 @@ TEST_F(LivsmedelsimportTest, UpdateWithoutTablesFails) {
     EXPECT_THROW(UppdateraLivsmedelstabeller(Las("1", {{1, "Äpple", "Frukt, bär"}}), TLivsmedelsregler::Las(Regler()),
                                              Tabeller()),
                  Fel);
+}
+
+// The delivered release, written as the workbook the agency now exports,
+// reads to the same foods, value for value: the workbook's numbers have a
+// decimal point and 17 digits where the CSV has a decimal comma.
+TEST(Utgavearbetsbok, The2022ReleaseReadsAsItsCsv) {
+    const auto csv = LasFil(QStringLiteral(MATVARDA_DATAKALLOR "/source/LivsmedelsDB_2022-05-24.csv"));
+    ASSERT_TRUE(csv);
+    const QString namn = QStringLiteral("LivsmedelsDB_2022-05-24");
+    const TUtgava franCsv = TolkaUtgava(*csv, namn);
+    const TUtgava franBok = TolkaUtgavaArbetsbok(test::Arbetsbok(CsvRader(*csv)), namn);
+
+    EXPECT_EQ(franBok.Version, "2022-05-24");
+    EXPECT_EQ(franBok.Version, franCsv.Version);
+    ASSERT_EQ(franBok.Livsmedel.size(), 2333);
+    ASSERT_EQ(franBok.Livsmedel.size(), franCsv.Livsmedel.size());
+    for (int i = 0; i < franCsv.Livsmedel.size(); ++i) {
+        const TKallivsmedel& b = franBok.Livsmedel[i];
+        const TKallivsmedel& c = franCsv.Livsmedel[i];
+        EXPECT_TRUE(b.Nummer == c.Nummer && b.Namn == c.Namn && b.Gruppering == c.Gruppering && b.Avfall == c.Avfall &&
+                    b.Naring == c.Naring)
+            << "livsmedel " << c.Nummer;
+    }
+    EXPECT_EQ(franBok.Varningar, franCsv.Varningar);
+    // The six values the tables do not hold yet; salt is computed from sodium.
+    const QStringList okanda{"Sockerarter, totalt (g)", "Tillsatt socker (g)", "Fritt socker (g)", "Fullkorn totalt (g)",
+                             "Vitamin K (µg)", "Jod, I (µg)"};
+    EXPECT_EQ(franBok.OkandaRubriker, okanda);
+    EXPECT_EQ(franCsv.OkandaRubriker, okanda);
+}
+
+QVector<QVariantList> AllaRader(const QString& mapp, const QString& namn) {
+    Tabell tabell(mapp, namn);
+    tabell.Oppna();
+    QVector<QVariantList> rader;
+    for (tabell.Forsta(); !tabell.Slut(); tabell.Nasta()) {
+        QVariantList rad;
+        for (int i = 0; i < tabell.AntalFalt(); ++i) rad.append(tabell.Varde(i));
+        rader.append(rad);
+    }
+    return rader;
+}
+
+void SkrivFil(const QString& fil, const QByteArray& innehall) {
+    QFile f(fil);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(innehall);
+}
+
+// A later release, made up: columns in another order, folate under its new
+// name, a column the importer does not know; kiwi and apple gone, three new
+// foods. As a workbook, with an empty row above the headings, and as CSV it
+// brings a folder of tables to the same state.
+TEST_F(LivsmedelsimportTest, ALaterReleaseAsWorkbookUpdatesAsItsCsvDoes) {
+    SkrivRegler(Regler());
+    const TLivsmedelsregler regler = TLivsmedelsregler::Las(Regler());
+    QStringList rubriker = Rubriker();
+    std::reverse(rubriker.begin(), rubriker.end());
+    rubriker.replace(rubriker.indexOf("Folat (µg)"), "Folat, totalt (µg)");
+    rubriker.insert(7, "Vitamin Q (mg)");
+    QVector<QStringList> rader = Utgaverader("2025-06-09",
+                                             {{5, "Banan mogen", "Frukt, bär", "95", "21,5"},
+                                              {9, "Gröt", "Rätter"},
+                                              {12, "Mango", "Frukt, bär"},
+                                              {13, "Papaya", "Frukt, bär", "180,25"},
+                                              {14, "Gröt havre", "Rätter"}},
+                                             rubriker);
+    const QByteArray csv = Csv(rader);
+    rader.insert(2, QStringList());
+    const QByteArray arbetsbok = test::Arbetsbok(rader);
+
+    for (const auto& [fil, innehall] : {std::pair{"senare.csv", csv}, std::pair{"senare.xlsx", arbetsbok}}) {
+        const QString mapp = dir.filePath(fil);
+        ByggLivsmedelstabeller(
+            Las("2022-05-24",
+                {{5, "Banan", "Frukt, bär"}, {6, "Kiwi", "Frukt, bär"}, {9, "Gröt", "Rätter"}, {11, "Äpple", "Frukt, bär"}}),
+            regler, mapp);
+        SkrivFil(dir.filePath(fil + QStringLiteral(".fil")), innehall);
+        const TUtgava u = LasUtgava(dir.filePath(fil + QStringLiteral(".fil")));
+        EXPECT_EQ(u.Version, "2025-06-09") << fil;
+        EXPECT_EQ(u.OkandaRubriker, QStringList{"Vitamin Q (mg)"}) << fil;
+        const TImportresultat r = UppdateraLivsmedelstabeller(u, regler, mapp);
+        EXPECT_EQ(r.Nya, 3) << fil;
+        EXPECT_EQ(r.Flyttade, 2) << fil;
+    }
+    const QString franCsv = dir.filePath("senare.csv"), franBok = dir.filePath("senare.xlsx");
+    EXPECT_EQ(AllaRader(franBok, "fodtab100"), AllaRader(franCsv, "fodtab100"));
+    EXPECT_EQ(AllaRader(franBok, "fodtab2005"), AllaRader(franCsv, "fodtab2005"));
+
+    const auto& kolumner = Kallkolumner();
+    const auto folatkolumn = std::find_if(kolumner.begin(), kolumner.end(),
+                                          [](const char* k) { return QString::fromUtf8(k) == "Folat (µg)"; });
+    const int folat = ForstaNaringsfalt + static_cast<int>(folatkolumn - kolumner.begin());
+    Tabell tabell(franBok, "fodtab100");
+    tabell.Oppna();
+    ASSERT_TRUE(tabell.HittaNyckel("20005"));
+    EXPECT_DOUBLE_EQ(tabell.Flyttal(folat), 21.5);
+    EXPECT_DOUBLE_EQ(tabell.Flyttal(EnergiKj + ForstaNaringsfalt), 95.0);
+    ASSERT_TRUE(tabell.HittaNyckel("20013"));
+    EXPECT_DOUBLE_EQ(tabell.Flyttal(EnergiKj + ForstaNaringsfalt), 180.25);
+}
+
+// A heading the tables need stops the import in either format, the message
+// naming it; so does a column under both its names.
+TEST_F(LivsmedelsimportTest, AMissingOrDoubleHeadingStopsEitherFormatAndIsNamed) {
+    const struct {
+        QString bort, till, namnges;
+    } fall[] = {
+        {"Zink, Zn (mg)", "", "\"Zink, Zn (mg)\""},
+        {"Livsmedelsnummer", "", "\"Livsmedelsnummer\""},
+        {"Folat (µg)", "", "\"Folat (µg)\""},
+        {"Livsmedelsnamn", "", "\"Livsmedelsnamn\""},
+        {"", "Folat, totalt (µg)", "\"Folat (µg)\" finns mer än en gång"},
+    };
+    for (const auto& f : fall) {
+        QStringList rubriker = Rubriker();
+        rubriker.removeOne(f.bort);
+        if (!f.till.isEmpty()) rubriker.append(f.till);
+        const QVector<QStringList> rader = Utgaverader("1", {{1, "Äpple", "Frukt, bär"}}, rubriker);
+        for (const auto& [fil, innehall] :
+             {std::pair{"utgava.csv", Csv(rader)}, std::pair{"utgava.xlsx", test::Arbetsbok(rader)}}) {
+            SkrivFil(dir.filePath(fil), innehall);
+            try {
+                LasUtgava(dir.filePath(fil));
+                ADD_FAILURE() << fil << " utan " << f.bort.toStdString() << " lästes";
+            } catch (const Fel& fel) {
+                EXPECT_TRUE(fel.Meddelande().contains(f.namnges)) << fel.Meddelande().toStdString();
+            }
+        }
+    }
+}
+
+// The content decides the reader, the suffix only for a file that is no zip.
+TEST_F(LivsmedelsimportTest, AWorkbookIsToldByItsZipAndAWorkbookNameIsHeldToIt) {
+    const QVector<QStringList> rader = Utgaverader("3", {{1, "Äpple", "Frukt, bär", "210,5"}});
+    SkrivFil(dir.filePath("bok.csv"), test::Arbetsbok(rader));
+    EXPECT_DOUBLE_EQ(LasUtgava(dir.filePath("bok.csv")).Livsmedel.value(0).Naring[EnergiKj], 210.5);
+    SkrivFil(dir.filePath("text.XLSX"), Csv(rader));
+    EXPECT_THROW(LasUtgava(dir.filePath("text.XLSX")), Fel);
+}
+
+// Text beyond the last heading has no column to go to; without a title above
+// the headings there is no version.
+TEST(Utgavearbetsbok, TextBeyondTheHeadingsOrNoTitleIsRefused) {
+    const QVector<QStringList> rader = Utgaverader("3", {{1, "Äpple", "Frukt, bär"}});
+    QVector<QStringList> bredare = rader;
+    bredare[3].append("överbliven");
+    EXPECT_THROW(TolkaUtgavaArbetsbok(test::Arbetsbok(bredare), "bok.xlsx"), Fel);
+    EXPECT_THROW(TolkaUtgavaArbetsbok(test::Arbetsbok(rader.mid(2)), "bok.xlsx"), Fel);
 }
 
 }  // namespace
