@@ -2,13 +2,13 @@
 
 #include "platform/Fel.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-#include <quazip.h>
-#include <quazipfile.h>
+#include <algorithm>
+#include <cstring>
+#include <unzip.h>
 
 namespace matvarda {
 namespace {
@@ -29,36 +29,83 @@ Fel ForStor(const QString& filnamn, const QString& del) {
     return Fel(QStringLiteral("%1: %2 är för stor för en utgåva").arg(filnamn, del));
 }
 
+// The zip read from memory through minizip's file functions: minizip is
+// the zip library the Excel writer already loads, so the program holds one.
+struct TMinnesfil {
+    const QByteArray& Data;
+    ZPOS64_T Plats = 0;
+};
+
+TMinnesfil& Fil(voidpf strom) { return *static_cast<TMinnesfil*>(strom); }
+
+voidpf ZipOppna(voidpf fil, const void*, int) { return fil; }
+
+uLong ZipLas(voidpf, voidpf strom, void* till, uLong storlek) {
+    TMinnesfil& f = Fil(strom);
+    const auto antal = static_cast<uLong>(std::min<ZPOS64_T>(storlek, static_cast<ZPOS64_T>(f.Data.size()) - f.Plats));
+    std::memcpy(till, f.Data.constData() + f.Plats, antal);
+    f.Plats += antal;
+    return antal;
+}
+
+uLong ZipSkriv(voidpf, voidpf, const void*, uLong) { return 0; }
+
+ZPOS64_T ZipVar(voidpf, voidpf strom) { return Fil(strom).Plats; }
+
+// The offset is unsigned: one back from the end wraps round to it.
+long ZipSok(voidpf, voidpf strom, ZPOS64_T avstand, int fran) {
+    TMinnesfil& f = Fil(strom);
+    const auto storlek = static_cast<ZPOS64_T>(f.Data.size());
+    const ZPOS64_T bas = fran == ZLIB_FILEFUNC_SEEK_SET ? 0 : fran == ZLIB_FILEFUNC_SEEK_CUR ? f.Plats : storlek;
+    const ZPOS64_T plats = bas + avstand;
+    if (plats > storlek) return -1;
+    f.Plats = plats;
+    return 0;
+}
+
+int ZipStang(voidpf, voidpf) { return 0; }
+
+int ZipFel(voidpf, voidpf) { return 0; }
+
 // The parts of the zip, each read whole; a part that does not unpack to the
 // size and checksum its header gives is damaged.
 class TZipdelar {
 public:
-    TZipdelar(const QByteArray& innehall, const QString& filnamn) : Filnamn(filnamn) {
-        Buffert.setData(innehall);
-        if (!Zip.open(QuaZip::mdUnzip))
+    TZipdelar(const QByteArray& innehall, const QString& filnamn) : Filnamn(filnamn), Minne{innehall} {
+        zlib_filefunc64_def funktioner{ZipOppna, ZipLas, ZipSkriv, ZipVar, ZipSok, ZipStang, ZipFel, &Minne};
+        Zip = unzOpen2_64("", &funktioner);
+        if (!Zip)
             throw Fel(QStringLiteral("%1 är ingen arbetsbok (.xlsx): filen går inte att öppna som zip").arg(filnamn));
     }
+    ~TZipdelar() { unzClose(Zip); }
+    TZipdelar(const TZipdelar&) = delete;
+    TZipdelar& operator=(const TZipdelar&) = delete;
 
     QByteArray Las(const QString& del) {
         // Part names in a workbook are compared without regard to case.
-        if (!Zip.setCurrentFile(del, QuaZip::csInsensitive))
+        if (unzLocateFile(Zip, del.toUtf8().constData(), SkiljerInteSkiftlage) != UNZ_OK)
             throw Fel(QStringLiteral("%1: arbetsboken saknar %2").arg(Filnamn, del));
-        QuaZipFileInfo64 info;
-        if (!Zip.getCurrentFileInfo(&info)) throw Skadad(del);
-        if (info.uncompressedSize > static_cast<quint64>(MaxDelstorlek)) throw ForStor(Filnamn, del);
-        QuaZipFile fil(&Zip);
-        if (!fil.open(QIODevice::ReadOnly)) throw Skadad(del);
-        const QByteArray data = fil.readAll();
-        fil.close();
-        if (fil.getZipError() != UNZ_OK || static_cast<quint64>(data.size()) != info.uncompressedSize)
-            throw Skadad(del);
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(Zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) throw Skadad(del);
+        if (info.uncompressed_size > static_cast<ZPOS64_T>(MaxDelstorlek)) throw ForStor(Filnamn, del);
+        if (unzOpenCurrentFile(Zip) != UNZ_OK) throw Skadad(del);
+        const auto storlek = static_cast<int>(info.uncompressed_size);
+        QByteArray data(storlek, Qt::Uninitialized);
+        const int last = unzReadCurrentFile(Zip, data.data(), static_cast<unsigned>(storlek));
+        char mer = 0;
+        const int efter = unzReadCurrentFile(Zip, &mer, 1);
+        // The checksum is checked as the part is closed after its last byte.
+        const int stangd = unzCloseCurrentFile(Zip);
+        if (last != storlek || efter != 0 || stangd != UNZ_OK) throw Skadad(del);
         return data;
     }
 
 private:
+    static constexpr int SkiljerInteSkiftlage = 2;
+
     QString Filnamn;
-    QBuffer Buffert;
-    QuaZip Zip{&Buffert};
+    TMinnesfil Minne;
+    unzFile Zip = nullptr;
 
     Fel Skadad(const QString& del) const { return Fel(QStringLiteral("%1: %2 i arbetsboken är skadad").arg(Filnamn, del)); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // The first sheet of an Office Open XML workbook (.xlsx), the form in which
-// the food agency now exports its database: the zip opened by QuaZip, its
+// the food agency now exports its database: the zip opened by minizip, its
 // XML parts read by QXmlStreamReader. A cell comes as the text it holds; a
 // number as the file writes it, with a decimal point.
 

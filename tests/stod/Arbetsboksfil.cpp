@@ -1,9 +1,8 @@
 #include "stod/Arbetsboksfil.h"
 
-#include <QBuffer>
-#include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <zip.h>
 
 namespace matvarda::test {
 namespace {
@@ -22,17 +21,19 @@ QByteArray Cell(const QString& referens, const QString& text, QStringList& delad
 }  // namespace
 
 QByteArray Zip(const TDelar& delar) {
-    QBuffer buffert;
-    QuaZip zip(&buffert);
-    if (!zip.open(QuaZip::mdCreate)) return {};
+    const QTemporaryDir mapp;
+    const QByteArray fil = QFile::encodeName(mapp.filePath(QStringLiteral("arbetsbok.xlsx")));
+    zipFile zip = zipOpen64(fil.constData(), APPEND_STATUS_CREATE);
+    if (!zip) return {};
     for (const auto& [namn, innehall] : delar) {
-        QuaZipFile fil(&zip);
-        fil.open(QIODevice::WriteOnly, QuaZipNewInfo(namn));
-        fil.write(innehall);
-        fil.close();
+        zipOpenNewFileInZip64(zip, namn.toUtf8().constData(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              Z_DEFAULT_COMPRESSION, 0);
+        zipWriteInFileInZip(zip, innehall.constData(), static_cast<unsigned>(innehall.size()));
+        zipCloseFileInZip(zip);
     }
-    zip.close();
-    return buffert.data();
+    zipClose(zip, nullptr);
+    QFile zipfil(mapp.filePath(QStringLiteral("arbetsbok.xlsx")));
+    return zipfil.open(QIODevice::ReadOnly) ? zipfil.readAll() : QByteArray();
 }
 
 QString Kolumnnamn(int kolumn) {

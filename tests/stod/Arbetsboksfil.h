@@ -1,7 +1,7 @@
 #pragma once
 
 // Workbooks (.xlsx) written by the tests: the few parts a reader needs,
-// zipped with QuaZip, so that a test can also leave a part out or spoil one.
+// zipped with minizip, so that a test can also leave a part out or spoil one.
 
 #include <QByteArray>
 #include <QList>
