@@ -41,7 +41,7 @@ QStringList UtanKommentarer(const QStringList& rader) {
 
 int Naringsindex(const QString& faltnamn) {
     for (int i = 0; i < AntalNaringsamnen; ++i)
-        if (QString::fromUtf8(Naringsfaltnamn[i]) == faltnamn) return i;
+        if (QString::fromUtf8(Naringslista[i].Falt) == faltnamn) return i;
     return -1;
 }
 

@@ -41,11 +41,11 @@ QVector<TTabellkolumn> SkapaKolumner() {
         {29, "Kolesterol mg"}, {30, "Monosackarider g"}, {31, "Disackarider g"}, {32, "Sackaros g"},
         {34, "Alkohol g"},
     };
-    for (const auto& [nummer, rubrik] : naringar) k << falt(Naringsfaltnamn[nummer], rubrik, Kolumnformat::Tal);
-    for (int nummer = 35; nummer <= 48; ++nummer) k << falt(Naringsfaltnamn[nummer], nullptr, Kolumnformat::Tal);
-    k << falt(Naringsfaltnamn[49], "Folat ug", Kolumnformat::TalSomLagrat);
-    k << falt(Naringsfaltnamn[50], "Selen ug", Kolumnformat::Tal);
-    k << falt(Naringsfaltnamn[2], nullptr, Kolumnformat::Tal);
+    for (const auto& [nummer, rubrik] : naringar) k << falt(Naringslista[nummer].Falt, rubrik, Kolumnformat::Tal);
+    for (int nummer = 35; nummer <= 48; ++nummer) k << falt(Naringslista[nummer].Falt, nullptr, Kolumnformat::Tal);
+    k << falt(Naringslista[49].Falt, "Folat ug", Kolumnformat::TalSomLagrat);
+    k << falt(Naringslista[50].Falt, "Selen ug", Kolumnformat::Tal);
+    k << falt(Naringslista[2].Falt, nullptr, Kolumnformat::Tal);
     for (int i = 1; i <= 4; ++i) {
         k << TTabellkolumn{QStringLiteral("port%1").arg(i), QStringLiteral("port%1").arg(i), Kolumnformat::TalSomLagrat,
                            F::Portionsvikt};

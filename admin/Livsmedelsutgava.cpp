@@ -16,34 +16,10 @@ namespace {
 constexpr int Rubrikrad = 2;  // 0-based: title, subtitle, headings
 constexpr int ForstaLivsmedelsrad = 3;
 
-// Columns matched by meaning; the agency calls beta-carotene "Betakaroten/β-Karoten".
-const std::array<const char*, AntalNaringsamnen> KallkolumnerTabell{
-    "Energi (kJ)", "Energi (kcal)", "Vatten (g)", "Aska (g)", "Protein (g)",
-    "Fett, totalt (g)", "Kolhydrater, tillgängliga (g)", "Retinol (µg)", "Betakaroten/β-Karoten (µg)",
-    "Vitamin A (RE/µg)", "Vitamin D (µg)", "Vitamin E (mg)", "Tiamin (mg)", "Vitamin C (mg)",
-    "Riboflavin (mg)", "Niacin (mg)", "Niacinekvivalenter (NE/mg)", "Vitamin B6 (mg)",
-    "Vitamin B12 (µg)", "Kalcium, Ca (mg)", "Fosfor, P (mg)", "Järn, Fe (mg)", "Magnesium, Mg (mg)",
-    "Natrium, Na (mg)", "Kalium, K (mg)", "Zink, Zn (mg)", "Summa mättade fettsyror (g)",
-    "Summa enkelomättade fettsyror (g)", "Summa fleromättade fettsyror (g)", "Kolesterol (mg)",
-    "Monosackarider (g)", "Disackarider (g)", "", "Fibrer (g)", "Alkohol (g)",
-    "Fettsyra 4:0-10:0 (g)", "Laurinsyra C12:0 (g)", "Myristinsyra C14:0 (g)", "Palmitinsyra C16:0 (g)",
-    "Stearinsyra C18:0 (g)", "Arakidinsyra C20:0 (g)", "Palmitoljesyra C16:1 (g)", "Oljesyra C18:1 (g)",
-    "Linolsyra C18:2 (g)", "Linolensyra C18:3 (g)", "Arakidonsyra C20:4 (g)", "EPA (C20:5) (g)",
-    "DPA (C22:5) (g)", "DHA (C22:6) (g)", "Folat (µg)", "Selen, Se (µg)"};
-
 const char* const NamnKolumn = "Livsmedelsnamn";
 const char* const NummerKolumn = "Livsmedelsnummer";
 const char* const GruppKolumn = "Gruppering";
 const char* const AvfallKolumn = "Avfall (skal etc.) (%)";
-
-// Headings a later release renamed: the column is read under its new name
-// too. One line per name, a heading may have several.
-const struct {
-    const char* Rubrik;
-    const char* Alternativ;
-} AlternativaRubriker[] = {
-    {"Folat (µg)", "Folat, totalt (µg)"},
-};
 
 // Columns the importer knows and leaves out: the program computes salt from
 // sodium.
@@ -64,11 +40,11 @@ QString Plats(const QString& filnamn, int radindex) {
     return QStringLiteral("%1 rad %2").arg(filnamn).arg(radindex + 1);
 }
 
-// The heading's own name first, then the names later releases give it.
+// The heading's own name first, then the name a later release gave it.
 QStringList Namnen(const QString& rubrik) {
     QStringList namn{rubrik};
-    for (const auto& a : AlternativaRubriker)
-        if (rubrik == QString::fromUtf8(a.Rubrik)) namn << QString::fromUtf8(a.Alternativ);
+    for (const TNaring& n : Naringslista)
+        if (n.AnnatKallnamn && rubrik == QString::fromUtf8(n.Kallrubrik)) namn << QString::fromUtf8(n.AnnatKallnamn);
     return namn;
 }
 
@@ -94,7 +70,7 @@ TKolumner LasRubriker(const QStringList& rubriker, const QString& plats) {
     k.Gruppering = Kolumn(rubriker, GruppKolumn, plats);
     k.Avfall = Kolumn(rubriker, AvfallKolumn, plats);
     for (int i = 0; i < AntalNaringsamnen; ++i) {
-        const QString rubrik = QString::fromUtf8(KallkolumnerTabell[i]);
+        const QString rubrik = QString::fromUtf8(Naringslista[i].Kallrubrik);
         k.Naring[i] = rubrik.isEmpty() ? -1 : Kolumn(rubriker, rubrik, plats);
     }
     return k;
@@ -103,8 +79,8 @@ TKolumner LasRubriker(const QStringList& rubriker, const QString& plats) {
 QStringList KandaRubriker() {
     QStringList kanda;
     for (const char* rubrik : {NamnKolumn, NummerKolumn, GruppKolumn, AvfallKolumn}) kanda << Namnen(rubrik);
-    for (const char* rubrik : KallkolumnerTabell)
-        if (*rubrik) kanda << Namnen(QString::fromUtf8(rubrik));
+    for (const TNaring& n : Naringslista)
+        if (*n.Kallrubrik) kanda << Namnen(QString::fromUtf8(n.Kallrubrik));
     for (const char* rubrik : UtelamnadeRubriker) kanda << QString::fromUtf8(rubrik);
     return kanda;
 }
@@ -235,7 +211,6 @@ QString TitelnsVersion(const TArbetsblad& blad, int rubrikrad, const QString& fi
 
 }  // namespace
 
-const std::array<const char*, AntalNaringsamnen>& Kallkolumner() { return KallkolumnerTabell; }
 
 QString Windows1252Form(const QString& text, QString& saknade) {
     QString ut;

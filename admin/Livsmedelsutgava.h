@@ -42,8 +42,4 @@ TUtgava LasUtgava(const QString& fil);
 TUtgava TolkaUtgava(const QByteArray& innehall, const QString& filnamn);
 TUtgava TolkaUtgavaArbetsbok(const QByteArray& innehall, const QString& filnamn);
 
-// The agency's column heading for each nutrient; empty for sucrose, which
-// the agency does not publish and which is stored as 0.
-const std::array<const char*, AntalNaringsamnen>& Kallkolumner();
-
 }  // namespace matvarda

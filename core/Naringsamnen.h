@@ -26,8 +26,17 @@ constexpr int Alkohol = 34;
 
 using TNaringsvarden = std::array<float, AntalNaringsamnen>;
 
-// Field names of the nutrient values in the food and norm tables.
-extern const std::array<const char*, AntalNaringsamnen> Naringsfaltnamn;
+// One nutrient: its field in the food and norm tables and the agency's
+// heading for it, with the name a later release gave the heading.
+struct TNaring {
+    const char* Falt;
+    const char* Kallrubrik;  // empty for sucrose, which the agency does not publish
+    const char* AnnatKallnamn = nullptr;
+};
+
+// Every nutrient in entry order: the one list that the tables, the importer
+// and the food table editor read.
+extern const std::array<TNaring, AntalNaringsamnen> Naringslista;
 
 // The nutrient catalogue, indexed by nutrient number 0..65.
 struct TNaringskatalog {

@@ -22,7 +22,7 @@ QVector<Faltdefinition> Layout(const Faltdefinition& nyckel, const Faltdefinitio
         {QStringLiteral("Res2"), Falttyp::Text, 20},
         {QStringLiteral("Avfall _%_"), Falttyp::Flyttal},
     };
-    for (const char* naring : Naringsfaltnamn) falt.append({QString::fromUtf8(naring), Falttyp::Flyttal});
+    for (const TNaring& naring : Naringslista) falt.append({QString::fromUtf8(naring.Falt), Falttyp::Flyttal});
     for (int i = 1; i <= 4; ++i) falt.append({QStringLiteral("Enhet%1").arg(i), Falttyp::Text, 16});
     for (int i = 1; i <= 4; ++i) falt.append({QStringLiteral("port%1").arg(i), Falttyp::Flyttal});
     return falt;

@@ -18,8 +18,8 @@ QByteArray DeladeTexter() {
     QStringList texter{QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2022-05-24"),
                        QStringLiteral("Livsmedelsnamn"), QStringLiteral("Livsmedelsnummer"),
                        QStringLiteral("Gruppering"), QStringLiteral("Avfall (skal etc.) (%)")};
-    for (const char* rubrik : Kallkolumner())
-        if (*rubrik) texter << QString::fromUtf8(rubrik);
+    for (const TNaring& naring : Naringslista)
+        if (*naring.Kallrubrik) texter << QString::fromUtf8(naring.Kallrubrik);
     texter << QStringLiteral("Folat, totalt (µg)") << QStringLiteral("Nöt talg") << QStringLiteral("Fett, olja");
     return test::DeladeTexter(texter);
 }

@@ -27,8 +27,8 @@ struct TProv {
 QStringList Rubriker() {
     QStringList rubriker{QStringLiteral("Livsmedelsnamn"), QStringLiteral("Livsmedelsnummer"),
                          QStringLiteral("Gruppering")};
-    for (const char* kolumn : Kallkolumner())
-        if (*kolumn) rubriker.append(QString::fromUtf8(kolumn));
+    for (const TNaring& naring : Naringslista)
+        if (*naring.Kallrubrik) rubriker.append(QString::fromUtf8(naring.Kallrubrik));
     rubriker.append(QStringLiteral("Avfall (skal etc.) (%)"));
     return rubriker;
 }
@@ -420,10 +420,9 @@ TEST_F(LivsmedelsimportTest, ALaterReleaseAsWorkbookUpdatesAsItsCsvDoes) {
     EXPECT_EQ(AllaRader(franBok, "fodtab100"), AllaRader(franCsv, "fodtab100"));
     EXPECT_EQ(AllaRader(franBok, "fodtab2005"), AllaRader(franCsv, "fodtab2005"));
 
-    const auto& kolumner = Kallkolumner();
-    const auto folatkolumn = std::find_if(kolumner.begin(), kolumner.end(),
-                                          [](const char* k) { return QString::fromUtf8(k) == "Folat (µg)"; });
-    const int folat = ForstaNaringsfalt + static_cast<int>(folatkolumn - kolumner.begin());
+    const auto folatkolumn = std::find_if(Naringslista.begin(), Naringslista.end(),
+                                          [](const TNaring& n) { return QString::fromUtf8(n.Kallrubrik) == "Folat (µg)"; });
+    const int folat = ForstaNaringsfalt + static_cast<int>(folatkolumn - Naringslista.begin());
     Tabell tabell(franBok, "fodtab100");
     tabell.Oppna();
     ASSERT_TRUE(tabell.HittaNyckel("20005"));

@@ -103,9 +103,9 @@ TEST_F(FormNormTest, KolumnernasOrdningOchRubriker) {
     }
     ASSERT_EQ(synliga.size(), 2 + 5 + 44 + 1);
     EXPECT_EQ(synliga.mid(0, 8), QStringList({"Nr", "Norm", "kJ", "kcal", "Prot g", "Fett g", "Kolh g",
-                                              QString::fromUtf8(Naringsfaltnamn[7])}));
-    EXPECT_EQ(synliga.last(), QString::fromUtf8(Naringsfaltnamn[2]));
-    EXPECT_FALSE(synliga.contains(QString::fromUtf8(Naringsfaltnamn[3])));  // Aska
+                                              QString::fromUtf8(Naringslista[7].Falt)}));
+    EXPECT_EQ(synliga.last(), QString::fromUtf8(Naringslista[2].Falt));
+    EXPECT_FALSE(synliga.contains(QString::fromUtf8(Naringslista[3].Falt)));  // Aska
     EXPECT_FALSE(synliga.contains("Grupp1"));
 }
 
