@@ -374,12 +374,6 @@ QVector<QVariantList> AllaRader(const QString& mapp, const QString& namn) {
     return rader;
 }
 
-void SkrivFil(const QString& fil, const QByteArray& innehall) {
-    QFile f(fil);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(innehall);
-}
-
 // A later release, made up: columns in another order, folate under its new
 // name, a column the importer does not know; kiwi and apple gone, three new
 // foods. As a workbook, with an empty row above the headings, and as CSV it
@@ -408,7 +402,7 @@ TEST_F(LivsmedelsimportTest, ALaterReleaseAsWorkbookUpdatesAsItsCsvDoes) {
             Las("2022-05-24",
                 {{5, "Banan", "Frukt, bär"}, {6, "Kiwi", "Frukt, bär"}, {9, "Gröt", "Rätter"}, {11, "Äpple", "Frukt, bär"}}),
             regler, mapp);
-        SkrivFil(dir.filePath(fil + QStringLiteral(".fil")), innehall);
+        test::SkrivBytes(dir.filePath(fil + QStringLiteral(".fil")), innehall);
         const TUtgava u = LasUtgava(dir.filePath(fil + QStringLiteral(".fil")));
         EXPECT_EQ(u.Version, "2025-06-09") << fil;
         EXPECT_EQ(u.OkandaRubriker, QStringList{"Vitamin Q (mg)"}) << fil;
@@ -451,7 +445,7 @@ TEST_F(LivsmedelsimportTest, AMissingOrDoubleHeadingStopsEitherFormatAndIsNamed)
         const QVector<QStringList> rader = Utgaverader("1", {{1, "Äpple", "Frukt, bär"}}, rubriker);
         for (const auto& [fil, innehall] :
              {std::pair{"utgava.csv", Csv(rader)}, std::pair{"utgava.xlsx", test::Arbetsbok(rader)}}) {
-            SkrivFil(dir.filePath(fil), innehall);
+            test::SkrivBytes(dir.filePath(fil), innehall);
             try {
                 LasUtgava(dir.filePath(fil));
                 ADD_FAILURE() << fil << " utan " << f.bort.toStdString() << " lästes";
@@ -465,9 +459,9 @@ TEST_F(LivsmedelsimportTest, AMissingOrDoubleHeadingStopsEitherFormatAndIsNamed)
 // The content decides the reader, the suffix only for a file that is no zip.
 TEST_F(LivsmedelsimportTest, AWorkbookIsToldByItsZipAndAWorkbookNameIsHeldToIt) {
     const QVector<QStringList> rader = Utgaverader("3", {{1, "Äpple", "Frukt, bär", "210,5"}});
-    SkrivFil(dir.filePath("bok.csv"), test::Arbetsbok(rader));
+    test::SkrivBytes(dir.filePath("bok.csv"), test::Arbetsbok(rader));
     EXPECT_DOUBLE_EQ(LasUtgava(dir.filePath("bok.csv")).Livsmedel.value(0).Naring[EnergiKj], 210.5);
-    SkrivFil(dir.filePath("text.XLSX"), Csv(rader));
+    test::SkrivBytes(dir.filePath("text.XLSX"), Csv(rader));
     EXPECT_THROW(LasUtgava(dir.filePath("text.XLSX")), Fel);
 }
 
