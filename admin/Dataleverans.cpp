@@ -113,6 +113,7 @@ QVector<TNormkolumn> LasNormer(const QString& kalla) {
 void ByggNormtabell(const QString& kalla, const QString& mapp) {
     const QVector<TNormkolumn> normer = LasNormer(kalla);
     const auto falt = Normfalt();
+    const TNaringsfalt naringsfalt = Naringsfalt(falt);
     Tabell::Skapa(mapp, QStringLiteral("normer"), falt, QStringLiteral("Nr"), {});
     Tabell tabell(mapp, QStringLiteral("normer"));
     tabell.Oppna();
@@ -123,7 +124,7 @@ void ByggNormtabell(const QString& kalla, const QString& mapp) {
             rad.append(f.Typ == Falttyp::Text ? QVariant(QString()) : QVariant(0.0));
         rad[0] = norm.Nr;
         rad[1] = norm.Norm;
-        for (int i = 0; i < AntalNaringsamnen; ++i) rad[ForstaNaringsfalt + i] = norm.Behov[i];
+        for (int i = 0; i < AntalNaringsamnen; ++i) rad[naringsfalt[i]] = norm.Behov[i];
         tabell.LaggTillRad(rad);
     }
     tabell.Bekrafta();

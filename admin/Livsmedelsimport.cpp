@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
 #include <map>
 
 namespace matvarda {
@@ -153,7 +154,9 @@ TTabellrad Livsmedelsrad(const TKallivsmedel& livsmedel, const THarledning& harl
     Satt(rad, QStringLiteral("Datum"), version);
     Satt(rad, QStringLiteral("Res1"), QString::number(livsmedel.Nummer));
     Satt(rad, QStringLiteral("Avfall _%_"), livsmedel.Avfall);
-    for (int i = 0; i < AntalNaringsamnen; ++i) rad[ForstaNaringsfalt + i] = livsmedel.Naring[i];
+    static const TNaringsfalt naringsfalt = Naringsfalt(Livsmedelsfalt());
+    for (int i = 0; i < AntalNaringsamnen; ++i)
+        rad[naringsfalt[i]] = std::isnan(livsmedel.Naring[i]) ? QVariant() : QVariant(livsmedel.Naring[i]);
     for (int i = 0; i < harledning.Enheter.size(); ++i) {
         Satt(rad, QStringLiteral("Enhet%1").arg(i + 1), harledning.Enheter[i].Namn);
         Satt(rad, QStringLiteral("port%1").arg(i + 1), harledning.Enheter[i].Gram);

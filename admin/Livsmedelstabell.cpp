@@ -46,6 +46,10 @@ QVector<TTabellkolumn> SkapaKolumner() {
     k << falt(Naringslista[49].Falt, "Folat ug", Kolumnformat::TalSomLagrat);
     k << falt(Naringslista[50].Falt, "Selen ug", Kolumnformat::Tal);
     k << falt(Naringslista[2].Falt, nullptr, Kolumnformat::Tal);
+    for (int i = FastaNaringsamnen; i < AntalNaringsamnen; ++i) {
+        const QByteArray etikett = Standardetikett(i).toUtf8();
+        k << falt(Naringslista[i].Falt, etikett.constData(), Kolumnformat::Tal);
+    }
     for (int i = 1; i <= 4; ++i) {
         k << TTabellkolumn{QStringLiteral("port%1").arg(i), QStringLiteral("port%1").arg(i), Kolumnformat::TalSomLagrat,
                            F::Portionsvikt};
@@ -93,6 +97,8 @@ QString VisaCell(const QVariant& varde, Kolumnformat format) {
 
 TCellvarde LasCell(const QVariant& varde, const TTabellkolumn& kolumn) {
     if (kolumn.Format == Kolumnformat::Text || varde.typeId() != QMetaType::QString) return {varde, {}};
+    // An emptied nutrient is unknown, not 0.
+    if (kolumn.Regel == Inmatningsfalt::Naringsvarde && varde.toString().trimmed().isEmpty()) return {QVariant(), {}};
     const TInmatning tal = LasInmatning(kolumn.Regel, varde.toString(), kolumn.Rubrik);
     if (!tal.Varde) return {{}, tal.Meddelande};
     if (kolumn.Format == Kolumnformat::TextSomTal) return {Pristext(*tal.Varde), {}};

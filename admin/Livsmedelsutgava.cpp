@@ -110,9 +110,9 @@ std::optional<double> Tal(const QString& falt) {
     return tal;
 }
 
-// An empty field means "no value", which the tables hold as 0.
-double LasTal(const QString& falt, const QString& plats) {
-    if (falt.trimmed().isEmpty()) return 0;
+// An empty field means "no value": 0 for the waste, unknown for a nutrient.
+double LasTal(const QString& falt, const QString& plats, double tomt) {
+    if (falt.trimmed().isEmpty()) return tomt;
     const std::optional<double> tal = Tal(falt);
     if (!tal) throw Fel(QStringLiteral("%1: \"%2\" är inget tal").arg(plats, falt));
     return *tal;
@@ -166,9 +166,10 @@ TKallivsmedel LasLivsmedel(const QStringList& falt, const TKolumner& k, const QS
     livsmedel.Namn = Tabelltext(falt[k.Namn], plats, varningar);
     livsmedel.Gruppering = Tabelltext(falt[k.Gruppering], plats, varningar);
     if (livsmedel.Namn.isEmpty()) throw Fel(QStringLiteral("%1: namnet saknas").arg(plats));
-    livsmedel.Avfall = LasTal(falt[k.Avfall], plats);
+    livsmedel.Avfall = LasTal(falt[k.Avfall], plats, 0);
+    constexpr double okant = std::numeric_limits<double>::quiet_NaN();
     for (int i = 0; i < AntalNaringsamnen; ++i)
-        livsmedel.Naring[i] = k.Naring[i] < 0 ? 0.0 : LasTal(falt[k.Naring[i]], plats);
+        livsmedel.Naring[i] = k.Naring[i] < 0 ? okant : LasTal(falt[k.Naring[i]], plats, okant);
     return livsmedel;
 }
 

@@ -19,7 +19,8 @@ struct TKallivsmedel {
     int Nummer = 0;  // the agency's food number, stable between releases
     QString Namn;
     QString Gruppering;
-    std::array<double, AntalNaringsamnen> Naring{};  // per 100 g of the edible part
+    // Per 100 g of the edible part; NaN where the agency gives no value.
+    std::array<double, AntalNaringsamnen> Naring{};
     double Avfall = 0;        // percent waste (peel, bones)
 };
 

@@ -17,6 +17,7 @@ struct TKalla {
     QString Livsmedel;
     float Gram = 0;
     float Mangd = 0;
+    bool Okand = false;  // a row of it lacks the value
 };
 
 // The foods of the scanned meals, each name once with its rows summed.
@@ -24,6 +25,7 @@ class TKalltabell {
 public:
     void LaggTill(const TMaltidsrad& rad, int val) {
         const float mangd = val == ViktVal ? rad.Gram : rad.Naring[val - ForstaNaringsnummer] * 0.01f * rad.Gram;
+        const bool okand = ArOkant(mangd);
         auto plats = index_.constFind(rad.Livsmedel);
         if (plats == index_.cend()) {
             plats = index_.insert(rad.Livsmedel, static_cast<int>(kallor_.size()));
@@ -31,7 +33,8 @@ public:
         }
         TKalla& kalla = kallor_[*plats];
         kalla.Gram += rad.Gram;
-        kalla.Mangd += mangd;
+        if (okand) kalla.Okand = true;
+        else kalla.Mangd += mangd;
     }
     const std::vector<TKalla>& Kallor() const { return kallor_; }
 
@@ -109,6 +112,14 @@ TSerie Naringskallor(const TTillstand& t, int val, bool allaDagar) {
     int nummer = 1;
     for (const TKallrad& rad : rader)
         staplar.append({TextTillTal(rad.Mangd), Kalletikett(rad.Namn, rad.Mitt, rad.Mangd, enhet), Stapelfarg(nummer++)});
+    // Foods without the value come last, without a bar, in name order.
+    QStringList saknas;
+    for (const TKalla& kalla : tabell.Kallor())
+        if (kalla.Okand && !(kalla.Mangd > MinstaMangd)) saknas << kalla.Livsmedel;
+    std::sort(saknas.begin(), saknas.end(), [](const QString& a, const QString& b) { return JamforSvenskt(a, b) < 0; });
+    for (const QString& namn : saknas)
+        staplar.append({0.0, Kalletikett(namn, QStringLiteral(" "), QStringLiteral("värde saknas"), QString()),
+                        Stapelfarg(nummer++)});
     return staplar;
 }
 

@@ -2,6 +2,8 @@
 
 #include "analysis/Infotext.h"
 
+#include <algorithm>
+
 namespace matvarda {
 namespace {
 
@@ -24,6 +26,9 @@ constexpr TTipsgrupp Tipsgrupper[] = {
     {19, 19, "Kalcium", "mg"},
 };
 constexpr int NivaerPerGrupp = 4;
+constexpr int ForstaTillrackligaNiva = 2;
+// A lower bound judged "too low" must cover this share of the day's grams.
+constexpr float MinstaKanda = 0.9f;
 
 QString Heltal(float varde) { return QString::number(varde, 'f', 0); }
 
@@ -44,12 +49,21 @@ QStringList GodaRad(const TResultat& resultat, int dag, const TInfotexter& texte
     const TNaringsvarden& procent = resultat.Dagsprocent.at(dag);
     QStringList rader{Tipsrubrik, QString()};
     int grupp = 0;
+    const TOkanda& okanda = resultat.DagsOkanda.at(dag);
     for (const TTipsgrupp& g : Tipsgrupper) {
-        const int kod = grupp++ * NivaerPerGrupp + Tipsniva(procent[g.Nivaposition]);
+        const int niva = Tipsniva(procent[g.Nivaposition]);
+        const int kod = grupp++ * NivaerPerGrupp + niva;
+        const QString namn = QString::fromUtf8(g.Namn);
         rader << QStringLiteral("%1 (%2 %3 = %4% av dagsbehovet)")
-                     .arg(QString::fromUtf8(g.Namn), Heltal(mangd[g.Position]), QString::fromUtf8(g.Enhet),
-                          Heltal(procent[g.Position]));
-        rader << Kodrader(texter, Infokoder[kod].Kod);
+                     .arg(namn, MedUndre(Heltal(mangd[g.Position]), okanda, g.Position), QString::fromUtf8(g.Enhet),
+                          MedUndre(Heltal(procent[g.Position]), okanda, g.Position));
+        const float okandGram = std::max(okanda.Gram[g.Nivaposition], okanda.Gram[g.Position]);
+        const bool forOsaker = okanda.Allagram > 0 && okanda.Allagram - okandGram < MinstaKanda * okanda.Allagram;
+        if (niva < ForstaTillrackligaNiva && forOsaker)
+            rader << QStringLiteral("Inget råd om för lite %1: värdet saknas för %2 av dagens %3 g.")
+                         .arg(namn.toLower(), Heltal(okandGram), Heltal(okanda.Allagram));
+        else
+            rader << Kodrader(texter, Infokoder[kod].Kod);
         rader << QString();
     }
     return rader;

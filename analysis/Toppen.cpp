@@ -1,5 +1,6 @@
 #include "analysis/Toppen.h"
 
+#include "core/Tabellayout.h"
 #include "platform/SvenskOrdning.h"
 
 #include <algorithm>
@@ -39,9 +40,12 @@ QStringList Topplistan(Tabell& fodtab100, const TNaringskatalog& katalog, int nu
     const int portionsstorlek = fodtab100.Faltposition(QStringLiteral("Portionsstorlek"));
     if (livsmedel < 0 || portionsstorlek < 0)
         throw Fel(QStringLiteral("Livsmedelstabellen saknar fälten Livsmedel och Portionsstorlek"));
+    const int falt = Naringsfalt(fodtab100)[nummer - ForstaNaringsnummer];
     const QString enhet = QLatin1Char(' ') + katalog.Enhetsnamn.at(nummer) + QLatin1Char(' ');
     QStringList rader;
-    for (const QVariantList& rad : fodtab100.LasFalt({livsmedel, portionsstorlek, nummer - 1})) {
+    if (falt < 0) return rader;
+    // An unknown value (null) reads as 0 and is left out as a 0 is.
+    for (const QVariantList& rad : fodtab100.LasFalt({livsmedel, portionsstorlek, falt})) {
         const QString namn = rad[0].toString();
         if (namn == QLatin1String("RESERV")) continue;
         const double varde = rad[2].toDouble();

@@ -11,12 +11,13 @@
 
 namespace matvarda {
 
-// Nutrient numbers 15 to 65 without water and ash: 49 entries.
+// Every nutrient number without water and ash: the first 51 less two, then
+// the later ones.
 QVector<int> Toppnaringsamnen();
 
 // Every food with more than a trace of the nutrient, read from fodtab100 and
 // ordered largest amount first. Per portion leaves out foods without a
-// portion size. Table errors throw Fel.
+// portion size, and foods whose value is unknown. Table errors throw Fel.
 QStringList Topplistan(Tabell& fodtab100, const TNaringskatalog& katalog, int nummer, bool per100gram);
 
 }  // namespace matvarda

@@ -26,6 +26,14 @@ const TNaringsvarden& VisadMangd(const TTillstand& t) {
     return r.PeriodMedel;
 }
 
+const TOkanda& VisadOkanda(const TTillstand& t) {
+    const TResultat& r = t.Resultat;
+    const TDagbok& dagbok = t.Dagbok;
+    if (dagbok.Visning == 0) return r.MaltidsOkanda[dagbok.AktuellDag][dagbok.AktuellMaltid];
+    if (dagbok.Visning == 1) return r.DagsOkanda[dagbok.AktuellDag];
+    return r.PeriodOkanda;
+}
+
 void LaggTill(TStapelserier& serier, int serie, double varde, const QString& etikett) {
     serier[serie - 1].append({varde, etikett, Stapelfarg(serie)});
 }
@@ -39,7 +47,8 @@ void Maltidsstaplar(const TTillstand& t, int i, const QString& etikett, TStapels
     for (int k = 1; k < AntalPlatser; ++k) {
         if (ArTom(maltid[k])) continue;
         const float procent = t.Resultat.RadProcent[d][m][k][i];
-        LaggTill(serier, k, andel > 0 ? procent / andel : 0.0f, etikett);
+        // A food without the value adds nothing to the bar.
+        LaggTill(serier, k, andel > 0 && !ArOkant(procent) ? procent / andel : 0.0f, etikett);
     }
 }
 
@@ -60,8 +69,8 @@ TFarg Radtextfarg(int rad) {
     return Radtextfarger[rad];
 }
 
-QString Stapeletikett(const TNaringskatalog& katalog, int nummer, double mangd) {
-    return katalog.NamnEnhet[nummer] + ' ' + VisaVarde(mangd, nummer, katalog);
+QString Stapeletikett(const TNaringskatalog& katalog, int nummer, double mangd, const TOkanda& okanda) {
+    return katalog.NamnEnhet[nummer] + ' ' + VisaTotal(mangd, nummer, katalog, okanda);
 }
 
 TStapelserier Staplar(const TTillstand& t) {
@@ -70,7 +79,7 @@ TStapelserier Staplar(const TTillstand& t) {
     for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n) {
         if (!t.Urval.Valda[n]) continue;
         const int i = n - ForstaNaringsnummer;
-        const QString etikett = Stapeletikett(t.Katalog, n, mangd[i]);
+        const QString etikett = Stapeletikett(t.Katalog, n, mangd[i], VisadOkanda(t));
         switch (t.Dagbok.Visning) {
         case 0: Maltidsstaplar(t, i, etikett, serier); break;
         case 1: Dagsstaplar(t, i, etikett, serier); break;

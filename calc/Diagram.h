@@ -27,7 +27,7 @@ using TStapelserier = std::array<TSerie, AntalStapelserier>;
 TStapelserier Staplar(const TTillstand& t);
 
 // "Protein g   12.3": the nutrient's name and unit and the amount.
-QString Stapeletikett(const TNaringskatalog& katalog, int nummer, double mangd);
+QString Stapeletikett(const TNaringskatalog& katalog, int nummer, double mangd, const TOkanda& okanda);
 
 const TEnergifordelning& VisadEnergifordelning(const TTillstand& t);
 TSerie VerkligCirkel(const TTillstand& t);

@@ -4,8 +4,10 @@
 #include "platform/QtTextbredd.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace matvarda {
 namespace {
@@ -38,9 +40,15 @@ TFormsiffror::TFormsiffror(const TTillstand& tillstand, QWidget* foralder)
             StringGridSiffror->setItem(r, k, cell);
         }
 
+    LabelOkanda = new QLabel(this);
+    LabelOkanda->setAccessibleName(QStringLiteral("Värden som saknas"));
+    LabelOkanda->setWordWrap(true);
+    connect(StringGridSiffror, &QTableWidget::currentCellChanged, this, [this] { VisaOkanda(); });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StringGridSiffror);
+    layout->addWidget(LabelOkanda);
     int bredd = 24;
     for (int k = 0; k < SiffrorKolumner; ++k) bredd += StringGridSiffror->columnWidth(k);
     resize(bredd, 20 * Radhojd + 4);
@@ -59,22 +67,37 @@ void TFormsiffror::SattKolumnbredder() {
         StringGridSiffror->setColumnWidth(k, Kolumnbredd(*StringGridSiffror, k, summor, 70));
 }
 
-void TFormsiffror::SattCell(int rad, int kolumn, const QString& text) {
+void TFormsiffror::SattCell(int rad, int kolumn, const QString& text, const QString& not_) {
     QTableWidgetItem* cell = StringGridSiffror->item(rad, kolumn);
     if (cell->text() != text) cell->setText(text);
+    if (cell->toolTip() != not_) cell->setToolTip(not_);
+}
+
+// The line under the grid: what the values of the nutrient in focus lack,
+// the meal's and the day's, or only the cell's own when it is one of them.
+void TFormsiffror::VisaOkanda() {
+    const int rad = std::max(StringGridSiffror->currentRow(), 1);
+    const int kolumn = StringGridSiffror->currentColumn();
+    QStringList noter;
+    for (int k = 1; k < SiffrorKolumner; ++k) {
+        const QString text = StringGridSiffror->item(rad, k)->toolTip();
+        if (text.isEmpty() || noter.contains(text)) continue;
+        if (kolumn >= 1 && k != kolumn) continue;
+        noter << text;
+    }
+    const QString text = noter.join(u'\n');
+    if (LabelOkanda->text() != text) LabelOkanda->setText(text);
 }
 
 void TFormsiffror::FyllSiffror() {
     const TSiffror siffror = Siffror(t_);
-    for (int k = 1; k < SiffrorKolumner; ++k) SattCell(0, k, siffror.Rubrik[k - 1]);
+    for (int k = 1; k < SiffrorKolumner; ++k) SattCell(0, k, siffror.Rubrik[k - 1], QString());
     int q = 1;
-    for (const auto& rad : siffror.Rader) {
-        if (q >= SiffrorRader) break;
-        for (int k = 0; k < SiffrorKolumner; ++k) SattCell(q, k, rad[k]);
-        ++q;
-    }
+    for (qsizetype j = 0; j < siffror.Rader.size() && q < SiffrorRader; ++j, ++q)
+        for (int k = 0; k < SiffrorKolumner; ++k) SattCell(q, k, siffror.Rader[j][k], siffror.Noter[j][k]);
     for (; q < SiffrorRader; ++q)
-        for (int k = 0; k < SiffrorKolumner; ++k) SattCell(q, k, QString());
+        for (int k = 0; k < SiffrorKolumner; ++k) SattCell(q, k, QString(), QString());
+    VisaOkanda();
 }
 
 }  // namespace matvarda

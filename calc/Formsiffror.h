@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QTableWidget;
 
 namespace matvarda {
@@ -21,10 +22,12 @@ public:
     void FyllSiffror();
 
     QTableWidget* StringGridSiffror = nullptr;
+    QLabel* LabelOkanda = nullptr;
 
 private:
     void SattKolumnbredder();
-    void SattCell(int rad, int kolumn, const QString& text);
+    void SattCell(int rad, int kolumn, const QString& text, const QString& not_);
+    void VisaOkanda();
 
     const TTillstand& t_;
 };

@@ -49,25 +49,34 @@ void Procent(const TNaringsvarden& summa, const TBehovsdelare& behov, TNaringsva
     for (int i = 0; i < AntalNaringsamnen; ++i) procent[i] = Maskerad(100 * summa[i] / behov.Delare[i], behov.Giltig[i]);
 }
 
-// Sums, row percentages and price of one meal. Gram × value is summed and
-// divided by 100 (by 1000 for the price) once, so that amounts that are
-// exact in grams stay exact.
+// Sums, row percentages, unknown values and price of one meal. Gram × value
+// is summed and divided by 100 (by 1000 for the price) once, so that amounts
+// that are exact in grams stay exact. An unknown value adds nothing to the
+// sum and its row's grams to the unknown ones; its row percentage stays
+// unknown.
 void RaknaMaltid(const TMaltid& maltid, const TBehovsdelare& behov, TNaringsvarden& summa,
-                 std::array<TNaringsvarden, AntalPlatser>& radProcent, float& pris) {
+                 std::array<TNaringsvarden, AntalPlatser>& radProcent, TOkanda& okanda, float& pris) {
     // Summed locally, so the compiler knows the sum does not alias a row.
     TNaringsvarden lokal{};
+    TOkanda o;
     float kronorGram = 0;
     for (int k = 1; k < AntalPlatser; ++k) {
         const TMaltidsrad& rad = maltid[k];
         if (ArTom(rad)) continue;
         kronorGram += rad.Gram * rad.Kgpris;
+        o.Allagram += rad.Gram;
+        o.Allarader += 1;
         for (int i = 0; i < AntalNaringsamnen; ++i) {
             const float mangd = rad.Gram * rad.Naring[i];
-            lokal[i] += mangd;
+            const bool okand = rad.Naring[i] != rad.Naring[i];
+            lokal[i] += okand ? 0.0f : mangd;
+            o.Gram[i] += okand ? rad.Gram : 0.0f;
+            o.Rader[i] += okand ? 1.0f : 0.0f;
             radProcent[k][i] = Maskerad(mangd / behov.RadDelare[i], behov.RadGiltig[i]);
         }
     }
     for (int i = 0; i < AntalNaringsamnen; ++i) summa[i] = lokal[i] / 100;
+    okanda = o;
     pris = kronorGram / 1000;
 }
 
@@ -93,12 +102,15 @@ void RaknaOm(TTillstand& t) {
     int dagarMedPris = 0;
     r.IntagsDagar = 0;
     TNaringsvarden periodSumma{};
+    r.PeriodOkanda = {};
     for (int d = 0; d < AntalDagar; ++d) {
         r.Dagspris[d] = 0;
         r.Dagssumma[d].fill(0);
+        r.DagsOkanda[d] = {};
         for (int m = 0; m < AntalMaltider; ++m) {
             RaknaMaltid(t.Dagbok.Berakning[d][m], behov, r.Maltidssumma[d][m], r.RadProcent[d][m],
-                        r.Maltidspris[d][m]);
+                        r.MaltidsOkanda[d][m], r.Maltidspris[d][m]);
+            r.DagsOkanda[d].LaggTill(r.MaltidsOkanda[d][m]);
             r.Dagspris[d] += r.Maltidspris[d][m];
             for (int i = 0; i < AntalNaringsamnen; ++i) r.Dagssumma[d][i] += r.Maltidssumma[d][m][i];
             Procent(r.Maltidssumma[d][m], behov, r.Maltidsprocent[d][m]);
@@ -108,6 +120,7 @@ void RaknaOm(TTillstand& t) {
         dagarMedPris += r.Dagspris[d] > 0.01f ? 1 : 0;
         r.IntagsDagar += r.Dagssumma[d][EnergiKj] > 10 ? 1 : 0;
         for (int i = 0; i < AntalNaringsamnen; ++i) periodSumma[i] += r.Dagssumma[d][i];
+        r.PeriodOkanda.LaggTill(r.DagsOkanda[d]);
         Procent(r.Dagssumma[d], behov, r.Dagsprocent[d]);
         r.DagsEnergi[d] = Energifordelning(r.Dagssumma[d], t.Start.AlkoholFaktor);
     }

@@ -13,7 +13,7 @@ const TMaltidsrad& ValdRad(const TTillstand& t, int rad) {
 
 QString Radmangd(const TMaltidsrad& rad, int i, int decimaler) {
     const double mangd = double(rad.Naring[i]) * rad.Gram / 100;
-    if (mangd < 0) return QStringLiteral("-");
+    if (!(mangd >= 0)) return QStringLiteral("-");
     return QString::number(mangd, 'f', decimaler);
 }
 
@@ -31,9 +31,14 @@ TSiffror Siffror(const TTillstand& t) {
     for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n) {
         if (!t.Urval.Valda[n]) continue;
         const int i = n - ForstaNaringsnummer;
+        const TOkanda& maltid = r.MaltidsOkanda[dagbok.AktuellDag][dagbok.AktuellMaltid];
+        const TOkanda& dag = r.DagsOkanda[dagbok.AktuellDag];
         siffror.Rader.append({katalog.NamnEnhet[n], Radmangd(vald, i, katalog.Decimaler[n]),
-                              VisaVarde(r.Maltidssumma[dagbok.AktuellDag][dagbok.AktuellMaltid][i], n, katalog),
-                              VisaVarde(r.Dagssumma[dagbok.AktuellDag][i], n, katalog)});
+                              VisaTotal(r.Maltidssumma[dagbok.AktuellDag][dagbok.AktuellMaltid][i], n, katalog, maltid),
+                              VisaTotal(r.Dagssumma[dagbok.AktuellDag][i], n, katalog, dag)});
+        const QString namn = katalog.Kortnamn[n];
+        const QString radnot = ArOkant(vald.Naring[i]) && !ArTom(vald) ? namn + QStringLiteral(": värde saknas") : QString();
+        siffror.Noter.append({QString(), radnot, Okandatext(namn, maltid, i), Okandatext(namn, dag, i)});
     }
     return siffror;
 }

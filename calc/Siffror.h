@@ -18,6 +18,9 @@ struct TSiffror {
     std::array<QString, 3> Rubrik;
     // Rows 1.. of the grid, one per chosen nutrient.
     QList<std::array<QString, SiffrorKolumner>> Rader;
+    // Beside each cell of Rader, what its value lacks ("Jod: värde saknas
+    // för 2 av 7 livsmedel (310 av 980 g)"); empty when nothing is missing.
+    QList<std::array<QString, SiffrorKolumner>> Noter;
 };
 
 // Of the current meal and day, with the food in the selected grid row

@@ -67,8 +67,8 @@ void FyllPlats(TMaltidsrad& rad, const QString& kod, const Tabell& tabell) {
         SattText(*enheter[i], tabell.Text(QStringLiteral("Enhet%1").arg(i + 1)), EnhetBredd);
         *vikter[i] = TextTillTal(tabell.Text(QStringLiteral("port%1").arg(i + 1)));
     }
-    for (int i = 0; i < AntalNaringsamnen; ++i)
-        rad.Naring[i] = static_cast<float>(tabell.Flyttal(ForstaNaringsfalt + i));
+    const TNaringsfalt falt = Naringsfalt(tabell);
+    for (int i = 0; i < AntalNaringsamnen; ++i) rad.Naring[i] = falt[i] < 0 ? Okant : Naringsvarde(tabell.Varde(falt[i]));
 }
 
 }  // namespace matvarda

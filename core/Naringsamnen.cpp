@@ -11,61 +11,6 @@
 
 namespace matvarda {
 
-// The agency calls beta-carotene "Betakaroten/β-Karoten"; the headings are
-// matched by meaning, not by their order in a release.
-const std::array<TNaring, AntalNaringsamnen> Naringslista{{
-    {"Energi _kJ_ _kJ_", "Energi (kJ)"},
-    {"Energi _kcal_ _kcal_", "Energi (kcal)"},
-    {"Vatten _g_", "Vatten (g)"},
-    {"Aska _g_", "Aska (g)"},
-    {"Protein _g_", "Protein (g)"},
-    {"Fett _g_", "Fett, totalt (g)"},
-    {"Kolhydrater _g_", "Kolhydrater, tillgängliga (g)"},
-    {"Retinol _mcg_", "Retinol (µg)"},
-    {"Karoten _mcg_", "Betakaroten/β-Karoten (µg)"},
-    {"Retinolekv _mcg_", "Vitamin A (RE/µg)"},
-    {"D vitamin _mcg_", "Vitamin D (µg)"},
-    {"a-Tokoferol _mg_", "Vitamin E (mg)"},
-    {"Tiamin _mg_", "Tiamin (mg)"},
-    {"Askorbinsyra _mg_", "Vitamin C (mg)"},
-    {"Riboflavin _mg_", "Riboflavin (mg)"},
-    {"Niacin _mg_", "Niacin (mg)"},
-    {"Niacinekv _mg_", "Niacinekvivalenter (NE/mg)"},
-    {"Vitamin B6 _mg_", "Vitamin B6 (mg)"},
-    {"Vitamin B12 _mcg_", "Vitamin B12 (µg)"},
-    {"Kalcium _mg_", "Kalcium, Ca (mg)"},
-    {"Fosfor _mg_", "Fosfor, P (mg)"},
-    {"Järn _mg_", "Järn, Fe (mg)"},
-    {"Magnesium _mg_", "Magnesium, Mg (mg)"},
-    {"Natrium _mg_", "Natrium, Na (mg)"},
-    {"Kalium _mg_", "Kalium, K (mg)"},
-    {"Zink _mg_", "Zink, Zn (mg)"},
-    {"Mättade fettsyror _g_", "Summa mättade fettsyror (g)"},
-    {"Enkelomättade fettsyror _", "Summa enkelomättade fettsyror (g)"},
-    {"Fleromättade fettsyror _g", "Summa fleromättade fettsyror (g)"},
-    {"Kolesterol _mg_", "Kolesterol (mg)"},
-    {"Monosackarider _g_", "Monosackarider (g)"},
-    {"Disackarider _g_", "Disackarider (g)"},
-    {"Sackaros _g_", ""},
-    {"Fibrer _g_", "Fibrer (g)"},
-    {"Alkohol _g_", "Alkohol (g)"},
-    {"Fettsyra C4-C10 _g_", "Fettsyra 4:0-10:0 (g)"},
-    {"Fettsyra C12:0 _g_", "Laurinsyra C12:0 (g)"},
-    {"Fettsyra C14:0 _g_", "Myristinsyra C14:0 (g)"},
-    {"Fettsyra C16:0 _g_", "Palmitinsyra C16:0 (g)"},
-    {"Fettsyra C18:0 _g_", "Stearinsyra C18:0 (g)"},
-    {"Fettsyra C20:0 _g_", "Arakidinsyra C20:0 (g)"},
-    {"Fettsyra C16:1 _g_", "Palmitoljesyra C16:1 (g)"},
-    {"Fettsyra C18:1 _g_", "Oljesyra C18:1 (g)"},
-    {"Fettsyra C18:2 _g_", "Linolsyra C18:2 (g)"},
-    {"Fettsyra C18:3 _g_", "Linolensyra C18:3 (g)"},
-    {"Fettsyra C20:4 _g_", "Arakidonsyra C20:4 (g)"},
-    {"Fettsyra C20:5 _g_", "EPA (C20:5) (g)"},
-    {"Fettsyra C22:5 _g_", "DPA (C22:5) (g)"},
-    {"Fettsyra C22:6 _g_", "DHA (C22:6) (g)"},
-    {"Folat _mcg_", "Folat (µg)", "Folat, totalt (µg)"},
-    {"Selen _mcg_", "Selen, Se (µg)"},
-}};
 
 namespace {
 
@@ -87,11 +32,7 @@ int LasNummer(const QByteArray& rad) {
     return (forsta == ' ' ? 0 : (forsta - '0') * 10) + (andra - '0');
 }
 
-void LasRad(const QByteArray& radbyte, TNaringskatalog& katalog, const QString& fel) {
-    const QByteArray rad = DosTillWindows(radbyte);
-    const int nummer = LasNummer(rad);
-    if (nummer < 0 || nummer > SistaNaringsnummer) throw Fel(fel);
-    const QString rest = FranWindows1252(rad.mid(3));
+void LasEtikett(int nummer, const QString& rest, TNaringskatalog& katalog, const QString& fel) {
     const qsizetype komma = rest.indexOf(',');
     if (komma < 0 || komma + 1 >= rest.size() || !rest[komma + 1].isDigit() || rest[komma + 1].unicode() > '9')
         throw Fel(fel);
@@ -102,6 +43,13 @@ void LasRad(const QByteArray& radbyte, TNaringskatalog& katalog, const QString& 
         mellanslag < komma ? rest.mid(mellanslag + 1, komma - mellanslag - 1).left(EnhetsnamnBredd) : QString();
     katalog.NamnEnhet[nummer] = rest.left(komma).left(NamnEnhetBredd);
     katalog.Decimaler[nummer] = static_cast<std::uint8_t>(rest[komma + 1].unicode() - '0');
+}
+
+void LasRad(const QByteArray& radbyte, TNaringskatalog& katalog, const QString& fel) {
+    const QByteArray rad = DosTillWindows(radbyte);
+    const int nummer = LasNummer(rad);
+    if (nummer < 0 || nummer > SistaNaringsnummer) throw Fel(fel);
+    LasEtikett(nummer, FranWindows1252(rad.mid(3)), katalog, fel);
 }
 
 }  // namespace
@@ -153,7 +101,13 @@ void LasNaringsnamn(const QString& fil, TNaringskatalog& katalog) {
         if (rad.startsWith('*')) continue;
         LasRad(rad, katalog, fel);
     }
+    for (int i = FastaNaringsamnen; i < AntalNaringsamnen; ++i) {
+        const int nummer = ForstaNaringsnummer + i;
+        if (katalog.NamnEnhet[nummer].isEmpty()) LasEtikett(nummer, QString::fromUtf8(Naringslista[i].Etikett), katalog, fel);
+    }
 }
+
+QString Standardetikett(int i) { return QString::fromUtf8(Naringslista[i].Etikett).section(',', 0, 0); }
 
 QString SystemTal(double varde, int decimaler) {
     QLocale lokal;

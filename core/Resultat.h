@@ -2,6 +2,8 @@
 
 #include "core/Berakning.h"
 
+#include <QString>
+
 namespace matvarda {
 
 // Percent of the energy from protein, fat, carbohydrates and alcohol.
@@ -10,6 +12,29 @@ struct TEnergifordelning {
     float Fett = 0;
     float Kolh = 0;
     float Alko = 0;
+};
+
+// The rows of a meal, a day or the period whose value of a nutrient is
+// unknown, with all the rows counted: their totals are lower bounds. The
+// counts are floats (exact far beyond a week's rows) so that the summing
+// loop stays one vector loop.
+struct TOkanda {
+    TNaringsvarden Gram{};
+    TNaringsvarden Rader{};
+    float Allagram = 0;
+    float Allarader = 0;
+
+    bool ArUndre(int i) const { return Rader[i] > 0; }
+    // No row with a known value: the total says nothing.
+    bool SaknasHelt(int i) const { return Rader[i] > 0 && Rader[i] == Allarader; }
+    void LaggTill(const TOkanda& del) {
+        for (int i = 0; i < AntalNaringsamnen; ++i) {
+            Gram[i] += del.Gram[i];
+            Rader[i] += del.Rader[i];
+        }
+        Allagram += del.Allagram;
+        Allarader += del.Allarader;
+    }
 };
 
 // Everything the recalculation computes, read by the charts, the windows and
@@ -30,8 +55,22 @@ struct TResultat {
     std::array<std::array<TEnergifordelning, AntalMaltider>, AntalDagar> MaltidsEnergi{};
     std::array<TEnergifordelning, AntalDagar> DagsEnergi{};
     TEnergifordelning PeriodEnergi;
+    std::array<std::array<TOkanda, AntalMaltider>, AntalDagar> MaltidsOkanda{};
+    std::array<TOkanda, AntalDagar> DagsOkanda{};
+    TOkanda PeriodOkanda;
     float Saltgram = 0;
     QString Saltetikett;
 };
+
+// A total as the windows and reports show it, with the nutrient's decimals
+// right-aligned in 6: "≥" before a lower bound, "-" when no row had a value.
+QString VisaTotal(double varde, int nummer, const TNaringskatalog& katalog, const TOkanda& okanda);
+
+// "≥" before a figure drawn from a lower bound (a percentage of need).
+QString MedUndre(const QString& text, const TOkanda& okanda, int i);
+
+// "Jod: värde saknas för 2 av 7 livsmedel (310 av 980 g)"; empty when every
+// row has the value.
+QString Okandatext(const QString& namn, const TOkanda& okanda, int i);
 
 }  // namespace matvarda

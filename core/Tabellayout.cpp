@@ -22,9 +22,13 @@ QVector<Faltdefinition> Layout(const Faltdefinition& nyckel, const Faltdefinitio
         {QStringLiteral("Res2"), Falttyp::Text, 20},
         {QStringLiteral("Avfall _%_"), Falttyp::Flyttal},
     };
-    for (const TNaring& naring : Naringslista) falt.append({QString::fromUtf8(naring.Falt), Falttyp::Flyttal});
+    const auto naringsfalt = [&](int fran, int till) {
+        for (int i = fran; i < till; ++i) falt.append({QString::fromUtf8(Naringslista[i].Falt), Falttyp::Flyttal});
+    };
+    naringsfalt(0, FastaNaringsamnen);
     for (int i = 1; i <= 4; ++i) falt.append({QStringLiteral("Enhet%1").arg(i), Falttyp::Text, 16});
     for (int i = 1; i <= 4; ++i) falt.append({QStringLiteral("port%1").arg(i), Falttyp::Flyttal});
+    naringsfalt(FastaNaringsamnen, AntalNaringsamnen);
     return falt;
 }
 
@@ -40,8 +44,10 @@ const QStringList& LastaFalt() {
 }
 
 bool ArNaringsfalt(int position) {
-    return position >= ForstaNaringsfalt && position < ForstaNaringsfalt + AntalNaringsamnen;
+    return position >= ForstaNaringsfalt && position < ForstaNaringsfalt + FastaNaringsamnen;
 }
+
+
 
 }  // namespace
 
@@ -50,23 +56,44 @@ void KravLivsmedelslayout(const Tabell& tabell) {
     for (const QString& falt : LastaFalt())
         if (tabell.Faltposition(falt) < 0)
             throw Fel(QStringLiteral("Fältet %1 saknas i livsmedelstabellen %2.").arg(falt, namn));
-    if (tabell.AntalFalt() < ForstaNaringsfalt + AntalNaringsamnen)
+    if (tabell.AntalFalt() < ForstaNaringsfalt + FastaNaringsamnen)
         throw Fel(QStringLiteral("Livsmedelstabellen %1 har bara %2 fält; näringsvärdena ska stå i fälten "
                                        "%3 till %4.")
                             .arg(namn)
                             .arg(tabell.AntalFalt())
                             .arg(ForstaNaringsfalt + 1)
-                            .arg(ForstaNaringsfalt + AntalNaringsamnen));
+                            .arg(ForstaNaringsfalt + FastaNaringsamnen));
     for (const QString& falt : LastaFalt())
         if (ArNaringsfalt(tabell.Faltposition(falt)))
             throw Fel(QStringLiteral("Fältet %1 i livsmedelstabellen %2 står bland näringsvärdena "
                                            "(fälten %3 till %4).")
                                 .arg(falt, namn)
                                 .arg(ForstaNaringsfalt + 1)
-                                .arg(ForstaNaringsfalt + AntalNaringsamnen));
+                                .arg(ForstaNaringsfalt + FastaNaringsamnen));
     if (tabell.Primarnyckel().compare(QLatin1String("Kod"), Qt::CaseInsensitive) != 0)
         throw Fel(QStringLiteral("Livsmedelstabellen %1 har inte sin primärnyckel på fältet Kod.").arg(namn));
 }
+
+TNaringsfalt Naringsfalt(const std::function<int(const QString&)>& position) {
+    TNaringsfalt falt;
+    for (int i = 0; i < AntalNaringsamnen; ++i)
+        falt[i] = i < FastaNaringsamnen ? ForstaNaringsfalt + i : position(QString::fromUtf8(Naringslista[i].Falt));
+    return falt;
+}
+
+TNaringsfalt Naringsfalt(const Tabell& tabell) {
+    return Naringsfalt([&](const QString& namn) { return tabell.Faltposition(namn); });
+}
+
+TNaringsfalt Naringsfalt(const QVector<Faltdefinition>& falt) {
+    return Naringsfalt([&](const QString& namn) {
+        for (int i = 0; i < falt.size(); ++i)
+            if (falt[i].Namn.compare(namn, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    });
+}
+
+float Naringsvarde(const QVariant& varde) { return varde.isNull() ? Okant : varde.toFloat(); }
 
 QVector<Faltdefinition> Livsmedelsfalt() {
     return Layout({QStringLiteral("Kod"), Falttyp::Text, 12}, {QStringLiteral("Livsmedel"), Falttyp::Text, 100});

@@ -9,7 +9,10 @@ namespace matvarda {
 namespace {
 
 constexpr QByteArrayView Markering("MATVARDA-ATERSTALLNING\n");
-constexpr quint32 Version = 1;
+// Version 1 held the first 51 nutrients, none of them unknown; version 2
+// holds every nutrient, an unknown one as NaN.
+constexpr quint32 Version = 2;
+constexpr quint32 ForstaVersionen = 1;
 constexpr qsizetype Huvudlangd = Markering.size() + 4 + 4 + 2;  // mark, version, body length, checksum
 
 class TSkrivare {
@@ -52,6 +55,12 @@ public:
         const float varde = Varde<float>();
         if (!std::isfinite(varde)) ok_ = false;
         return varde;
+    }
+    // A nutrient's value, which may be unknown but never infinite.
+    float Naringsvarde() {
+        const float varde = Varde<float>();
+        if (std::isinf(varde)) ok_ = false;
+        return ArOkant(varde) ? Okant : varde;
     }
     QString Text() {
         const qint32 langd = Heltal();
@@ -96,8 +105,12 @@ void SkrivVarden(TSkrivare& s, const TNaringsvarden& varden) {
     for (float v : varden) s.Tal(v);
 }
 
-void LasVarden(TLasare& l, TNaringsvarden& varden) {
-    for (float& v : varden) v = l.Tal();
+// A copy of the first version holds the first 51 values; the rest are
+// `saknas`.
+void LasVarden(TLasare& l, TNaringsvarden& varden, quint32 version, float saknas, bool okanda) {
+    const int antal = version == ForstaVersionen ? FastaNaringsamnen : AntalNaringsamnen;
+    for (int k = 0; k < AntalNaringsamnen; ++k)
+        varden[k] = k >= antal ? saknas : okanda ? l.Naringsvarde() : l.Tal();
 }
 
 // An empty slot is one number: most of a week is empty.
@@ -111,11 +124,11 @@ void SkrivRad(TSkrivare& s, const TMaltidsrad& rad) {
     SkrivVarden(s, rad.Naring);
 }
 
-void LasRad(TLasare& l, TMaltidsrad& rad) {
+void LasRad(TLasare& l, TMaltidsrad& rad, quint32 version) {
     if (l.Index(2) == 0) return;
     for (auto falt : Radtexter) rad.*falt = l.Text();
     for (auto falt : Radtal) rad.*falt = l.Tal();
-    LasVarden(l, rad.Naring);
+    LasVarden(l, rad.Naring, version, Okant, true);
 }
 
 void SkrivAktiviteter(TSkrivare& s, const TAktivitetslista& lista) {
@@ -173,7 +186,9 @@ std::unique_ptr<TAterstallning> LasAterstallningsinnehall(QByteArrayView innehal
     const qint32 version = huvud.Heltal();
     const qint32 langd = huvud.Heltal();
     const quint16 summa = huvud.Varde<quint16>();
-    if (version != static_cast<qint32>(Version) || langd != innehall.size() - Huvudlangd) return nullptr;
+    if ((version != static_cast<qint32>(Version) && version != static_cast<qint32>(ForstaVersionen)) ||
+        langd != innehall.size() - Huvudlangd)
+        return nullptr;
     const QByteArrayView kropp = innehall.sliced(Huvudlangd);
     if (summa != qChecksum(kropp)) return nullptr;
 
@@ -182,13 +197,15 @@ std::unique_ptr<TAterstallning> LasAterstallningsinnehall(QByteArrayView innehal
     kopia->Kalla = l.Text();
     kopia->Behov.Normtext = l.Text();
     kopia->Behov.Normtyp = l.Text();
-    LasVarden(l, kopia->Behov.Dagsbehov);
+    const auto v = static_cast<quint32>(version);
+    kopia->AldreVersion = v == ForstaVersionen;
+    LasVarden(l, kopia->Behov.Dagsbehov, v, 0.0f, false);
     LasAktiviteter(l, kopia->Aktiviteter);
     kopia->Dag = l.Index(AntalDagar);
     kopia->Maltid = l.Index(AntalMaltider);
     for (auto& dag : kopia->Berakning)
         for (TMaltid& maltid : dag)
-            for (TMaltidsrad& rad : maltid) LasRad(l, rad);
+            for (TMaltidsrad& rad : maltid) LasRad(l, rad, v);
     if (!l.Ok() || !l.Slut()) return nullptr;
     return kopia;
 }

@@ -22,6 +22,9 @@ struct TAterstallning {
     TAktivitetslista Aktiviteter;
     int Dag = 0;
     int Maltid = 0;
+    // A copy of the first version: its rows lack the later nutrients, which
+    // FyllSenareNaringar takes from the food table; its need for them is 0.
+    bool AldreVersion = false;
 };
 
 QByteArray Aterstallningsinnehall(const TTillstand& t);

@@ -44,7 +44,8 @@ QStringList Berakningsrader(const TBerakning& berakning, const QString& datum);
 // terminator.
 TBerakningsfil LasBerakningsrader(const QStringList& rader);
 
-// Ten "reserv" lines, Normtyp, Normtext and the 51 values of Dagsbehov.
+// Ten "reserv" lines, Normtyp, Normtext and the values of Dagsbehov: 57
+// lines, or the 51 of an older file, whose later needs read as 0.
 QStringList Normrader(const TBehov& behov);
 
 // Sets the need from the companion's lines (a missing value is 0) and

@@ -40,7 +40,12 @@ constexpr TTalfalt Talfalten[] = {
     {228, &TMaltidsrad::Kgpris},
 };
 
+// The first 51 values, then the later nutrients in the first reserved
+// singles (448..471) and 1.0 at 472 to mark that they are there; older
+// programs skip the reserved area.
 constexpr int Naringsplats = 244;
+constexpr int Layoutmarke = Naringsplats + 4 * AntalNaringsamnen;
+static_assert(Layoutmarke + 4 <= Receptpostlangd);
 
 void SkrivText(char* post, const TTextfalt& falt, const QString& text) {
     const QByteArray byte = TillWindows1252(text.left(falt.Storlek));
@@ -58,6 +63,12 @@ float LasSingel(QByteArrayView post, int plats) {
     return std::isfinite(varde) ? varde : 0.0f;
 }
 
+// A NaN is an unknown value; an infinity is as unreadable as before.
+float LasNaringsvarde(QByteArrayView post, int plats) {
+    const float varde = qFromLittleEndian<float>(post.data() + plats);
+    return ArOkant(varde) ? Okant : LasSingel(post, plats);
+}
+
 }  // namespace
 
 QByteArray Receptpost(const TMaltidsrad& rad) {
@@ -66,6 +77,7 @@ QByteArray Receptpost(const TMaltidsrad& rad) {
     for (const TTextfalt& falt : Textfalten) SkrivText(data, falt, rad.*falt.Falt);
     for (const TTalfalt& falt : Talfalten) qToLittleEndian(rad.*falt.Falt, data + falt.Plats);
     for (int k = 0; k < AntalNaringsamnen; ++k) qToLittleEndian(rad.Naring[k], data + Naringsplats + 4 * k);
+    qToLittleEndian(1.0f, data + Layoutmarke);
     return post;
 }
 
@@ -73,7 +85,11 @@ TMaltidsrad LasReceptpost(QByteArrayView post) {
     TMaltidsrad rad;
     for (const TTextfalt& falt : Textfalten) rad.*falt.Falt = LasText(post, falt);
     for (const TTalfalt& falt : Talfalten) rad.*falt.Falt = LasSingel(post, falt.Plats);
-    for (int k = 0; k < AntalNaringsamnen; ++k) rad.Naring[k] = LasSingel(post, Naringsplats + 4 * k);
+    const bool nyLayout = qFromLittleEndian<float>(post.data() + Layoutmarke) == 1.0f;
+    for (int k = 0; k < AntalNaringsamnen; ++k) {
+        if (!nyLayout) rad.Naring[k] = k < FastaNaringsamnen ? LasSingel(post, Naringsplats + 4 * k) : Okant;
+        else rad.Naring[k] = LasNaringsvarde(post, Naringsplats + 4 * k);
+    }
     return rad;
 }
 

@@ -51,6 +51,30 @@ TLivsmedelsrader HamtaLivsmedelsrader(const TBerakningsfil& fil, TLivsmedelstabe
     return rader;
 }
 
+}  // namespace
+
+void FyllSenareNaringar(TBerakning& berakning, TLivsmedelstabeller& tabeller) {
+    QStringList koder;
+    for (const auto& dag : berakning)
+        for (const TMaltid& maltid : dag)
+            for (const TMaltidsrad& rad : maltid)
+                if (!ArTom(rad)) koder << rad.Kod;
+    koder.removeDuplicates();
+    TLivsmedelsrader rader;
+    HamtaRader(tabeller.Fodtab100, koder, rader);
+    HamtaRader(tabeller.Fodtab2005, koder, rader);
+    for (auto& dag : berakning)
+        for (TMaltid& maltid : dag)
+            for (TMaltidsrad& rad : maltid) {
+                const auto livsmedel = rader.constFind(rad.Kod);
+                if (ArTom(rad) || livsmedel == rader.cend()) continue;
+                std::copy(livsmedel->Naring.begin() + FastaNaringsamnen, livsmedel->Naring.end(),
+                          rad.Naring.begin() + FastaNaringsamnen);
+            }
+}
+
+namespace {
+
 // A food gone from the tables leaves its slot empty without a word.
 void FyllRad(const TFilrad& rad, const TMaltidsrad& livsmedel, TMaltidsrad& plats) {
     plats = livsmedel;

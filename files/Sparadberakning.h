@@ -42,6 +42,11 @@ bool OppnaBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer
 bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, Dialoger& dialoger,
                   const QString& fil);
 
+// Gives the rows of a calculation restored from an older copy the values of
+// the nutrients added since, from the food tables by code; a food found in
+// neither keeps them unknown.
+void FyllSenareNaringar(TBerakning& berakning, TLivsmedelstabeller& tabeller);
+
 // "Radera beräkningar": the open dialog again and again until it is
 // cancelled; each chosen file goes with its activity companion.
 void RaderaBerakningar(const QString& mapp, Dialoger& dialoger);

@@ -12,6 +12,7 @@
 #include "calc/Formsiffror.h"
 #include "calc/RaknaOm.h"
 #include "core/Bildgrupper.h"
+#include "files/Sparadberakning.h"
 #include "matvarda/Form1.h"
 #include "matvarda/FormHandbok.h"
 #include "matvarda/Start.h"
@@ -275,6 +276,7 @@ void VisaProgrammet(TProgram& program, const QString& berakning, TStartkopia sta
     if (start.Kopia) {
         TTillstand& t = *program.Tillstand;
         Aterstall(t, *start.Kopia);
+        if (start.Kopia->AldreVersion) FyllSenareNaringar(t.Dagbok.Berakning, program.Tabeller);
         program.Historik.Borja(t);
         program.RaknaOm();
         if (!TaOverKopia(*program.Kopia, *start.Kopior, start.Fil))

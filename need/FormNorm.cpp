@@ -2,6 +2,7 @@
 
 #include "core/Inmatning.h"
 #include "core/Losenord.h"
+#include "core/Tabellayout.h"
 #include "need/Norm.h"
 #include "platform/Kolumnurval.h"
 #include "platform/Tabellmodell.h"
@@ -30,13 +31,19 @@ constexpr int FettKolumn = 19;
 constexpr int KolhKolumn = 20;
 constexpr int SistaNormKolumn = 64;
 
-// The shown columns in their order; Aska, the food-only fields and the
-// alternative units stay hidden.
-QVector<int> Kolumnordning() {
+// The shown columns in their order, the later nutrients last; Aska, the
+// food-only fields and the alternative units stay hidden.
+QVector<int> Kolumnordning(const TNaringsfalt& naringsfalt) {
     QVector<int> ordning{NrKolumn, NormKolumn, KjKolumn, KcalKolumn, ProtKolumn, FettKolumn, KolhKolumn};
     for (int k = KolhKolumn + 1; k <= SistaNormKolumn; ++k) ordning << k;
     ordning << VattenKolumn;
+    for (int i = FastaNaringsamnen; i < AntalNaringsamnen; ++i)
+        if (naringsfalt[i] >= 0) ordning << naringsfalt[i];
     return ordning;
+}
+
+TNaringsfalt NaringsfaltIModell(const QSqlRecord& falt) {
+    return Naringsfalt([&](const QString& namn) { return falt.indexOf(namn); });
 }
 
 // Numbers are typed as Swedish users type them ("12,5"); an emptied cell
@@ -164,7 +171,7 @@ void TFormNorm::KopplaGrid() {
     DBISAMTableNorm->setEditStrategy(TTabellmodell::OnRowChange);
     DBISAMTableNorm->setSort(NrKolumn, Qt::AscendingOrder);
     if (!DBISAMTableNorm->select()) throw Fel(DBISAMTableNorm->lastError().text());
-    Normkolumner = new TKolumnurval(Kolumnordning(), this);
+    Normkolumner = new TKolumnurval(Kolumnordning(NaringsfaltIModell(DBISAMTableNorm->record())), this);
     Normkolumner->setSourceModel(DBISAMTableNorm);
     DBISAMDBGridNorm->setModel(Normkolumner);
     DBISAMDBGridNorm->setItemDelegate(new TNormdelegat(*Normkolumner, omgivning_.Dialogerna, DBISAMDBGridNorm));
@@ -177,6 +184,11 @@ void TFormNorm::Namnge() {
                                              {FettKolumn, "Fett g"}, {KolhKolumn, "Kolh g"}};
     for (const auto& [kolumn, text] : namn)
         DBISAMTableNorm->setHeaderData(kolumn, Qt::Horizontal, QString::fromUtf8(text));
+    const TNaringsfalt naringsfalt = NaringsfaltIModell(DBISAMTableNorm->record());
+    for (int i = FastaNaringsamnen; i < AntalNaringsamnen; ++i)
+        if (naringsfalt[i] >= 0)
+            DBISAMTableNorm->setHeaderData(naringsfalt[i], Qt::Horizontal,
+                                           t_.Katalog.NamnEnhet[ForstaNaringsnummer + i]);
     DBISAMDBGridNorm->setColumnWidth(Normkolumner->Kolumn(NrKolumn), 40);
     DBISAMDBGridNorm->setColumnWidth(Normkolumner->Kolumn(NormKolumn), 280);
 }

@@ -34,7 +34,7 @@ void Tformnvval::SkapaKontroller() {
     for (int kolumn = 0; kolumn < static_cast<int>(Nvkolumner.size()); ++kolumn) {
         int rad = 0;
         for (const TNvruta& ruta : Nvkolumner[kolumn]) {
-            auto* box = new QCheckBox(QString::fromUtf8(ruta.Text), this);
+            auto* box = new QCheckBox(Rutetext(ruta), this);
             box->setObjectName(Rutnamn(ruta.Nummer));
             Rutor[ruta.Nummer] = box;
             rutnat->addWidget(box, rad++, kolumn);

@@ -1,5 +1,7 @@
 #include "need/Norm.h"
 
+#include "core/Tabellayout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,19 +11,20 @@ namespace {
 
 const QString Normfaltet = QStringLiteral("Norm");
 
-// An empty field is a need of 0.
+// An empty field is a need of 0, and so is a field that a table of an older
+// layout lacks.
 template <typename Falt>
-TNormrad Normrad(const QString& namn, Falt falt) {
+TNormrad Normrad(const QString& namn, const TNaringsfalt& position, Falt falt) {
     TNormrad norm;
     norm.Namn = namn.left(NormNamnBredd);
-    for (int k = 0; k < AntalNaringsamnen; ++k) norm.Behov[k] = falt(ForstaNaringsfalt + k).toFloat();
+    for (int k = 0; k < AntalNaringsamnen; ++k) norm.Behov[k] = position[k] < 0 ? 0.0f : falt(position[k]).toFloat();
     return norm;
 }
 
 }  // namespace
 
 TNormrad LasNormrad(const Tabell& normer) {
-    return Normrad(normer.Text(Normfaltet), [&](int position) { return normer.Varde(position); });
+    return Normrad(normer.Text(Normfaltet), Naringsfalt(normer), [&](int position) { return normer.Varde(position); });
 }
 
 TInmatning LasNormnummer(const QString& text, const QList<int>& andraRadersNr) {
@@ -32,7 +35,8 @@ TInmatning LasNormnummer(const QString& text, const QList<int>& andraRadersNr) {
 }
 
 TNormrad LasNormrad(const QSqlRecord& rad) {
-    return Normrad(rad.value(Normfaltet).toString(), [&](int position) { return rad.value(position); });
+    return Normrad(rad.value(Normfaltet).toString(), Naringsfalt([&](const QString& namn) { return rad.indexOf(namn); }),
+                   [&](int position) { return rad.value(position); });
 }
 
 // A long long holds up to about 9.2e18 and a single up to 3.4e38: larger

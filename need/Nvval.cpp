@@ -30,11 +30,22 @@ constexpr TNvruta Kolumn3[]{
     {64, "folacin ug"}, {65, "selen ug"}, {17, "vatten g"},
 };
 
+constexpr auto Kolumn4 = [] {
+    std::array<TNvruta, AntalNaringsamnen - FastaNaringsamnen> rutor{};
+    for (int i = 0; i < static_cast<int>(rutor.size()); ++i)
+        rutor[i] = {ForstaNaringsnummer + FastaNaringsamnen + i, nullptr};
+    return rutor;
+}();
+
 constexpr int Aska = 18;
 
 }  // namespace
 
-const std::array<std::span<const TNvruta>, 3> Nvkolumner{Kolumn1, Kolumn2, Kolumn3};
+const std::array<std::span<const TNvruta>, 4> Nvkolumner{Kolumn1, Kolumn2, Kolumn3, Kolumn4};
+
+QString Rutetext(const TNvruta& ruta) {
+    return ruta.Text ? QString::fromUtf8(ruta.Text) : Standardetikett(ruta.Nummer - ForstaNaringsnummer);
+}
 
 bool HarRuta(int nummer) { return nummer >= ForstaNaringsnummer && nummer <= SistaNaringsnummer && nummer != Aska; }
 
@@ -57,7 +68,7 @@ std::optional<QString> LasNvval(const QString& fil, TUrval& urval) {
                       .arg(namn, rad);
             break;
         }
-        // A number outside 0..65 selects nothing.
+        // A number outside the catalogue selects nothing.
         if (nummer >= 0 && nummer <= SistaNaringsnummer) urval.Valda[nummer] = true;
     }
     urval.AntalValda = RaknaValda(urval);

@@ -13,12 +13,14 @@ namespace matvarda {
 
 struct TNvruta {
     int Nummer;
-    const char* Text;
+    const char* Text;  // null: the nutrient's label
 };
 
-// The 50 boxes of the selection window, top to bottom in three columns;
-// "Aska" (18) has none.
-extern const std::array<std::span<const TNvruta>, 3> Nvkolumner;
+// The 56 boxes of the selection window, top to bottom in four columns, the
+// nutrients added after the first 51 in the fourth; "Aska" (18) has none.
+extern const std::array<std::span<const TNvruta>, 4> Nvkolumner;
+
+QString Rutetext(const TNvruta& ruta);
 
 bool HarRuta(int nummer);
 

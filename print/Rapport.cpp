@@ -72,13 +72,16 @@ public:
         return *this;
     }
 
-    // F(x, w, d): right-aligned in at least `bredd` characters.
-    TRad& Tal(double x, int bredd, int decimaler) {
+    // F(x, w, d): right-aligned in at least `bredd` characters, "≥" before
+    // a lower bound.
+    TRad& Tal(double x, int bredd, int decimaler, bool undre = false) {
         decimaler = std::clamp(decimaler, 0, 9);
         char16_t siffror[40];
         const int langd = Fastpunkt(siffror, x, decimaler);
-        if (langd < 0) return *this << QString::number(x, 'f', decimaler).rightJustified(bredd, u' ');
-        Mellanslag(bredd - langd);
+        const QStringView fore = undre ? QStringView(u"≥") : QStringView();
+        if (langd < 0) return *this << (fore.toString() + QString::number(x, 'f', decimaler)).rightJustified(bredd, u' ');
+        Mellanslag(bredd - langd - static_cast<int>(fore.size()));
+        *this << fore;
         text_.append(siffror, static_cast<std::size_t>(langd));
         return *this;
     }
@@ -120,6 +123,7 @@ struct TValtAmne {
     int Index;  // entry of a TNaringsvarden
     int Decimaler;
     QString Kortnamn;
+    QString Namn;   // the label's text before its first space
     QString Enhet;  // the label's text after its first space
 };
 
@@ -133,7 +137,7 @@ public:
             const QString& etikett = t.Katalog.NamnEnhet[n];
             const qsizetype mellanslag = etikett.indexOf(u' ');
             valda_.push_back({n - ForstaNaringsnummer, t.Katalog.Decimaler[n], t.Katalog.Kortnamn[n],
-                              mellanslag < 0 ? QStringLiteral(" ") : etikett.mid(mellanslag + 1)});
+                              etikett.left(mellanslag), mellanslag < 0 ? QStringLiteral(" ") : etikett.mid(mellanslag + 1)});
         }
         for (const TValtAmne& amne : valda_) rapport_.Amnen.append({amne.Kortnamn, amne.Enhet, amne.Decimaler});
         SummaGrupper();
@@ -146,13 +150,13 @@ public:
             for (int k = 1; k < AntalPlatser; ++k)
                 if (!ArTom(t_.Dagbok.Berakning[d][m][k])) Livsmedelsblock(t_.Dagbok.Berakning[d][m][k]);
             Summablock(QStringLiteral("* Summa *"), QStringLiteral("* Summa *            "), r_.Maltidspris[d][m],
-                       r_.Maltidssumma[d][m]);
+                       r_.Maltidssumma[d][m], r_.MaltidsOkanda[d][m], true);
         } else {
             Maltidslista(d, m);
             Skriv({});
         }
         Totaler(Maltidsnamn9[m], r_.Maltidssumma[d][m], r_.Maltidsprocent[d][m],
-                t_.Installningar.Maltidsandel[m], r_.MaltidsEnergi[d][m]);
+                t_.Installningar.Maltidsandel[m], r_.MaltidsEnergi[d][m], r_.MaltidsOkanda[d][m]);
     }
 
     void Dagavsnitt(int d) {
@@ -164,10 +168,11 @@ public:
         for (int m = 0; m < AntalMaltider; ++m)
             if (r_.Maltidssumma[d][m][EnergiKj] >= 1)
                 Summablock(Maltidsnamn9[m], Maltidsnamn9[m] + QStringLiteral("      "), r_.Maltidspris[d][m],
-                           r_.Maltidssumma[d][m]);
+                           r_.Maltidssumma[d][m], r_.MaltidsOkanda[d][m]);
         if (!(r_.Dagssumma[d][EnergiKj] >= 1)) return;
-        Summablock(QStringLiteral("Summa"), QStringLiteral("Summa          "), r_.Dagspris[d], r_.Dagssumma[d]);
-        Totaler(Dagnamn(d), r_.Dagssumma[d], r_.Dagsprocent[d], 1, r_.DagsEnergi[d]);
+        Summablock(QStringLiteral("Summa"), QStringLiteral("Summa          "), r_.Dagspris[d], r_.Dagssumma[d],
+                   r_.DagsOkanda[d], true);
+        Totaler(Dagnamn(d), r_.Dagssumma[d], r_.Dagsprocent[d], 1, r_.DagsEnergi[d], r_.DagsOkanda[d]);
     }
 
     // The meal lists only, then the day's bars; no sums and no prices.
@@ -175,7 +180,8 @@ public:
         rubrik_ = Dagnamn(d);
         for (int m = 0; m < AntalMaltider; ++m)
             if (r_.Maltidssumma[d][m][EnergiKj] > 1) KomprimeradMaltidslista(d, m);
-        if (r_.Dagssumma[d][EnergiKj] >= 1) Totaler(Dagnamn(d), r_.Dagssumma[d], r_.Dagsprocent[d], 1, r_.DagsEnergi[d]);
+        if (r_.Dagssumma[d][EnergiKj] >= 1)
+            Totaler(Dagnamn(d), r_.Dagssumma[d], r_.Dagsprocent[d], 1, r_.DagsEnergi[d], r_.DagsOkanda[d]);
         vantandeBlankrad_ = false;
     }
 
@@ -187,10 +193,12 @@ public:
         Kolumnrubrik(QStringLiteral("   "));
         for (int d = 0; d < AntalDagar; ++d)
             if (r_.Dagssumma[d][EnergiKj] >= 0.5f)
-                Summablock(Dagnamn(d), Dagnamn(d) + QStringLiteral("           "), r_.Dagspris[d], r_.Dagssumma[d]);
+                Summablock(Dagnamn(d), Dagnamn(d) + QStringLiteral("           "), r_.Dagspris[d], r_.Dagssumma[d],
+                           r_.DagsOkanda[d]);
         if (!(r_.PeriodMedel[EnergiKj] >= 1)) return;
-        Summablock(QStringLiteral("Medelvärde"), QStringLiteral("Medelvärde      "), r_.Medelpris, r_.PeriodMedel);
-        Totaler(QStringLiteral("Perioden"), r_.PeriodMedel, r_.PeriodProcent, 1, r_.PeriodEnergi);
+        Summablock(QStringLiteral("Medelvärde"), QStringLiteral("Medelvärde      "), r_.Medelpris, r_.PeriodMedel,
+                   r_.PeriodOkanda, true);
+        Totaler(QStringLiteral("Perioden"), r_.PeriodMedel, r_.PeriodProcent, 1, r_.PeriodEnergi, r_.PeriodOkanda);
     }
 
 private:
@@ -256,21 +264,41 @@ private:
         Skriv({});
     }
 
-    void Summablock(const QString& etikett, const QString& prisetikett, float pris, const TNaringsvarden& v) {
+    // A sum is "-" where no row had the value and a lower bound where some
+    // lacked it; a section's total (`noter`) is followed by a line for each
+    // nutrient that some of its rows lack.
+    void Summablock(const QString& etikett, const QString& prisetikett, float pris, const TNaringsvarden& v,
+                    const TOkanda& okanda, bool noter = false) {
         const int forsta = rapport_.Nastarad();
         for (std::size_t g = 0; g < summagrupper_.size(); ++g) {
             if (g == 0 && val_.Pris) (rad_ << prisetikett).Tal(pris, 0, 2) << u" kr";
             else if (g == 0) rad_ << etikett;
             rad_.Fyll(Etikettbredd);
-            for (int i = summagrupper_[g].first; i < summagrupper_[g].second; ++i)
-                rad_.Tal(v[valda_[i].Index], Kolumnbredd, valda_[i].Decimaler);
+            for (int i = summagrupper_[g].first; i < summagrupper_[g].second; ++i) {
+                const int index = valda_[i].Index;
+                if (okanda.SaknasHelt(index)) rad_.Kolumn(u"-");
+                else rad_.Tal(v[index], Kolumnbredd, valda_[i].Decimaler, okanda.ArUndre(index));
+            }
             SkrivRad();
         }
         TRapportpost post{.Slag = Postslag::Summa, .Rad = forsta, .Namn = etikett};
         if (val_.Pris) post.Pris = pris;
-        for (const TValtAmne& amne : valda_) post.Varden.append(v[amne.Index]);
+        for (const TValtAmne& amne : valda_) {
+            post.Varden.append(okanda.SaknasHelt(amne.Index) ? std::nan("") : double(v[amne.Index]));
+            post.Undre.append(okanda.ArUndre(amne.Index) && !okanda.SaknasHelt(amne.Index));
+        }
         Post(std::move(post));
+        if (noter) Okandanoter(okanda);
         Skriv({});
+    }
+
+    void Okandanoter(const TOkanda& okanda) {
+        for (const TValtAmne& amne : valda_) {
+            const QString text = Okandatext(amne.Namn, okanda, amne.Index);
+            if (text.isEmpty()) continue;
+            Post({.Slag = Postslag::Not, .Rad = rapport_.Nastarad(), .Namn = text});
+            Skriv(text);
+        }
     }
 
     // The food's amounts of the chosen nutrients from `fran` up to `till`.
@@ -278,7 +306,7 @@ private:
         const double gram = mat.Gram;
         for (int i = fran; i < till; ++i) {
             const float per100 = mat.Naring[valda_[i].Index];
-            if (per100 < -0.1f) rad_ << u"      -";
+            if (!(per100 >= -0.1f)) rad_ << u"      -";
             else rad_.Tal(per100 * gram / 100, Kolumnbredd, valda_[i].Decimaler);
         }
         SkrivRad();
@@ -304,7 +332,7 @@ private:
         }
         for (const TValtAmne& amne : valda_) {
             const float per100 = mat.Naring[amne.Index];
-            post.Varden.append(per100 < -0.1f ? std::nan("") : per100 * double(mat.Gram) / 100);
+            post.Varden.append(!(per100 >= -0.1f) ? std::nan("") : per100 * double(mat.Gram) / 100);
         }
         Post(std::move(post));
         Skriv({});
@@ -373,13 +401,16 @@ private:
     // Bars, energy line and pie entry of a meal, a day or the period. The
     // percent is of `andel` of the need; a meal without a share has none.
     void Totaler(const QString& vad, const TNaringsvarden& v, const TNaringsvarden& procent, float andel,
-                 const TEnergifordelning& energi) {
-        Staplar(vad, v, procent, andel);
+                 const TEnergifordelning& energi, const TOkanda& okanda) {
+        Staplar(vad, v, procent, andel, okanda);
         Energirad(energi);
         rapport_.Cirkelposter.append({rubrik_, energi});
     }
 
-    void Staplar(const QString& vad, const TNaringsvarden& v, const TNaringsvarden& procent, float andel) {
+    // A lower bound's amount and percent carry "≥"; a nutrient without any
+    // known value has neither.
+    void Staplar(const QString& vad, const TNaringsvarden& v, const TNaringsvarden& procent, float andel,
+                 const TOkanda& okanda) {
         if (!val_.Stapeldiagram) return;
         InledandeBlankrad();
         Skriv({});
@@ -390,16 +421,18 @@ private:
         const bool utanAndel = !(andel > 0.001f);
         for (int i = 0; i < static_cast<int>(valda_.size()); ++i) {
             const TValtAmne& amne = valda_[i];
+            const bool saknas = okanda.SaknasHelt(amne.Index);
+            const bool undre = okanda.ArUndre(amne.Index) && !saknas;
             TRapportpost post{.Slag = Postslag::Stapel, .Rad = rapport_.Nastarad(), .Namn = amne.Kortnamn,
-                              .Varden = {double(v[amne.Index])}, .Amne = i};
-            if (!utanAndel) {
-                post.Procent = double(procent[amne.Index]) / andel;
-                post.Rekommendation = double(t_.Behov.Dagsbehov[amne.Index]) * andel;
-            }
+                              .Varden = {saknas ? std::nan("") : double(v[amne.Index])}, .Undre = {undre}, .Amne = i};
+            if (!utanAndel && !saknas) post.Procent = double(procent[amne.Index]) / andel;
+            if (!utanAndel) post.Rekommendation = double(t_.Behov.Dagsbehov[amne.Index]) * andel;
             rad_ << Stapelmarke.unicode() << amne.Kortnamn << u' ';
-            rad_.Tal(v[amne.Index], 0, amne.Decimaler) << u' ' << amne.Enhet << u" ?";
-            if (utanAndel) rad_ << u' ';
-            else rad_.Tal(double(procent[amne.Index]) / andel, 0, 0);
+            if (saknas) rad_ << u'-';
+            else rad_.Tal(v[amne.Index], 0, amne.Decimaler, undre);
+            rad_ << u' ' << amne.Enhet << u" ?";
+            if (utanAndel || saknas) rad_ << u' ';
+            else rad_.Tal(double(procent[amne.Index]) / andel, 0, 0, undre);
             rad_ << u'&';
             if (utanAndel) rad_ << u' ';
             else rad_.Tal(double(t_.Behov.Dagsbehov[amne.Index]) * andel, 0, 0);
@@ -492,7 +525,9 @@ TStapelrad LasStapelrad(const QString& rad) {
     stapel.Procenttext = text.mid(fraga + 1, och < 0 ? -1 : och - fraga - 1);
     if (och >= 0) stapel.Rekommendation = text.mid(och + 1, vid < 0 ? -1 : vid - och - 1);
     // Far beyond the scale's end every percent draws the same.
-    stapel.Procent = static_cast<int>(std::clamp(stapel.Procenttext.trimmed().toLongLong(), -100000LL, 100000LL));
+    QString siffror = stapel.Procenttext.trimmed();
+    if (siffror.startsWith(u'≥')) siffror.remove(0, 1);
+    stapel.Procent = static_cast<int>(std::clamp(siffror.toLongLong(), -100000LL, 100000LL));
     return stapel;
 }
 

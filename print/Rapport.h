@@ -44,13 +44,13 @@ struct TRapportamne {
 
 // The figures behind a block of lines, for documents that keep numbers as
 // numbers (a spreadsheet computes with them); the lines stay the text.
-enum class Postslag { Kolumnrubrik, Livsmedel, Summa, Stapel };
+enum class Postslag { Kolumnrubrik, Livsmedel, Summa, Stapel, Not };
 
 struct TRapportpost {
     Postslag Slag = Postslag::Summa;
     int Rad = 0;         // the block's first line
     int AntalRader = 1;  // its lines, the closing blank line not counted
-    QString Namn;        // the food, the sum's or header's label, a bar's short name
+    QString Namn;        // the food, the sum's or header's label, a bar's short name, a note's text
     // Food: the portions and their unit as written (none when not written),
     // the grams, and the price and kilogram price when written.
     std::optional<double> Antal;
@@ -62,6 +62,9 @@ struct TRapportpost {
     // Food and sum: one per entry of Amnen, NaN where the food has no value.
     // Bar: the amount of nutrient `Amne`.
     QList<double> Varden;
+    // Beside Varden (sum, bar): true for a lower bound, a total that lacks
+    // the value of some of its rows.
+    QList<bool> Undre;
     int Amne = -1;
     std::optional<double> Procent;  // of the need; none for a meal without a share
     std::optional<double> Rekommendation;

@@ -128,6 +128,8 @@ public:
         talrubrik_ = Kolumnrubrikformat(LXW_ALIGN_RIGHT);
         procent_ = Format();
         format_set_num_format(procent_, "0%");
+        procentUndre_ = Format();
+        format_set_num_format(procentUndre_, "\"≥\"0%");
         enhet_ = Format();
         format_set_indent(enhet_, 1);
         dold_ = Format();
@@ -158,13 +160,14 @@ private:
         return format;
     }
 
-    lxw_format* Talformat(int decimaler) {
+    // A lower bound stays a number that sums and charts take, shown with "≥".
+    lxw_format* Talformat(int decimaler, bool undre = false) {
         decimaler = std::clamp(decimaler, 0, 9);
-        auto [plats, ny] = talformat_.try_emplace(decimaler, nullptr);
+        auto [plats, ny] = talformat_.try_emplace(undre ? -1 - decimaler : decimaler, nullptr);
         if (ny) {
             plats->second = Format();
-            format_set_num_format(plats->second, C(decimaler == 0 ? QStringLiteral("0")
-                                                                  : QStringLiteral("0.") + QString(decimaler, u'0')));
+            const QString tal = decimaler == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimaler, u'0');
+            format_set_num_format(plats->second, C(undre ? QStringLiteral("\"≥\"") + tal : tal));
         }
         return plats->second;
     }
@@ -173,10 +176,11 @@ private:
         if (!text.trimmed().isEmpty()) worksheet_write_string(blad_, rad, kolumn, C(text), format);
     }
 
-    void Tal(lxw_row_t rad, std::optional<lxw_col_t> kolumn, std::optional<double> tal, int decimaler) {
+    void Tal(lxw_row_t rad, std::optional<lxw_col_t> kolumn, std::optional<double> tal, int decimaler,
+             bool undre = false) {
         if (!tal || !kolumn) return;
         if (std::isnan(*tal)) worksheet_write_string(blad_, rad, *kolumn, "-", nullptr);
-        else worksheet_write_number(blad_, rad, *kolumn, *tal, Talformat(decimaler));
+        else worksheet_write_number(blad_, rad, *kolumn, *tal, Talformat(decimaler, undre));
     }
 
     // A sheet repeats one range of rows on its printed pages: a section
@@ -294,7 +298,7 @@ private:
             Tal(rad, kolumner_.Kgpris, post.Kgpris, 2);
             if (!kolumner_.ForstaAmne) break;
             for (int i = 0; i < post.Varden.size() && i < rapport_.Amnen.size(); ++i)
-                Tal(rad, *kolumner_.ForstaAmne + i, post.Varden[i], rapport_.Amnen[i].Decimaler);
+                Tal(rad, *kolumner_.ForstaAmne + i, post.Varden[i], rapport_.Amnen[i].Decimaler, post.Undre.value(i));
         }
     }
 
@@ -344,11 +348,13 @@ private:
     void Stapel(lxw_row_t rad, const TRapportpost& post) {
         const bool amne = post.Amne >= 0 && post.Amne < rapport_.Amnen.size();
         Text(rad, SNamn, post.Namn);
-        if (!post.Varden.isEmpty()) Tal(rad, SMangd, post.Varden.first(), amne ? rapport_.Amnen[post.Amne].Decimaler : 0);
+        if (!post.Varden.isEmpty())
+            Tal(rad, SMangd, post.Varden.first(), amne ? rapport_.Amnen[post.Amne].Decimaler : 0, post.Undre.value(0));
         if (amne) Text(rad, SEnhet, rapport_.Amnen[post.Amne].Enhet, enhet_);
         if (post.Procent) {
             worksheet_write_number(blad_, rad, SStapel, *post.Procent / 100, dold_);
-            worksheet_write_number(blad_, rad, SProcent, *post.Procent / 100, procent_);
+            worksheet_write_number(blad_, rad, SProcent, *post.Procent / 100,
+                                   post.Undre.value(0) ? procentUndre_ : procent_);
         } else {
             worksheet_write_string(blad_, rad, SProcent, "-", nullptr);
         }
@@ -434,6 +440,7 @@ private:
     lxw_format* kolumnrubrik_ = nullptr;
     lxw_format* talrubrik_ = nullptr;
     lxw_format* procent_ = nullptr;
+    lxw_format* procentUndre_ = nullptr;
     lxw_format* enhet_ = nullptr;  // a unit, set off from the number before it
     lxw_format* dold_ = nullptr;
     TKolumner kolumner_;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -139,7 +141,7 @@ TEST_F(LivsmedelsimportTest, ReadsTheAgencysExport) {
     EXPECT_EQ(u.Livsmedel[0].Nummer, 7);
     EXPECT_EQ(u.Livsmedel[0].Namn, "Banan torkad");
     EXPECT_DOUBLE_EQ(u.Livsmedel[0].Naring[EnergiKj], 1234.5);
-    EXPECT_DOUBLE_EQ(u.Livsmedel[0].Naring[EnergiKcal], 0.0);  // empty field
+    EXPECT_TRUE(std::isnan(u.Livsmedel[0].Naring[EnergiKcal]));  // an empty field is unknown, not 0
 }
 
 // The tables hold Windows-1252: signs and letters it lacks get a form it has,
@@ -350,16 +352,27 @@ TEST(Utgavearbetsbok, The2022ReleaseReadsAsItsCsv) {
     for (int i = 0; i < franCsv.Livsmedel.size(); ++i) {
         const TKallivsmedel& b = franBok.Livsmedel[i];
         const TKallivsmedel& c = franCsv.Livsmedel[i];
+        // Unknown values (NaN) must be unknown in both.
+        const bool lika = std::equal(b.Naring.begin(), b.Naring.end(), c.Naring.begin(), [](double x, double y) {
+            return x == y || (std::isnan(x) && std::isnan(y));
+        });
         EXPECT_TRUE(b.Nummer == c.Nummer && b.Namn == c.Namn && b.Gruppering == c.Gruppering && b.Avfall == c.Avfall &&
-                    b.Naring == c.Naring)
+                    lika)
             << "livsmedel " << c.Nummer;
     }
     EXPECT_EQ(franBok.Varningar, franCsv.Varningar);
-    // The six values the tables do not hold yet; salt is computed from sodium.
-    const QStringList okanda{"Sockerarter, totalt (g)", "Tillsatt socker (g)", "Fritt socker (g)", "Fullkorn totalt (g)",
-                             "Vitamin K (µg)", "Jod, I (µg)"};
-    EXPECT_EQ(franBok.OkandaRubriker, okanda);
-    EXPECT_EQ(franCsv.OkandaRubriker, okanda);
+    // Every column is read now (salt is computed from sodium); the agency
+    // leaves iodine empty for 405 foods and vitamin K for 1,482, sucrose for all.
+    EXPECT_EQ(franBok.OkandaRubriker, QStringList());
+    EXPECT_EQ(franCsv.OkandaRubriker, QStringList());
+    const auto antalOkanda = [&](int i) {
+        return std::count_if(franCsv.Livsmedel.begin(), franCsv.Livsmedel.end(),
+                             [i](const TKallivsmedel& l) { return std::isnan(l.Naring[i]); });
+    };
+    EXPECT_EQ(antalOkanda(51), 405);   // Jod
+    EXPECT_EQ(antalOkanda(52), 1482);  // Vitamin K
+    EXPECT_EQ(antalOkanda(32), 2333);  // Sackaros
+    EXPECT_EQ(antalOkanda(30), 2);     // Monosackarider
 }
 
 QVector<QVariantList> AllaRader(const QString& mapp, const QString& namn) {

@@ -19,7 +19,7 @@ TEST(Tabellkolumner, OrdningRubrikerOchFormat) {
     const auto& k = Tabellkolumner();
     QStringList rubriker;
     for (const TTabellkolumn& kolumn : k) rubriker << kolumn.Rubrik;
-    ASSERT_EQ(k.size(), 7 + 33 + 14 + 3 + 8);
+    ASSERT_EQ(k.size(), 7 + 33 + 14 + 3 + 6 + 8);
     EXPECT_EQ(rubriker.mid(0, 11), QStringList({"Kod", "Livsmedel", "Portstorlek", "Enhet", "Bildgrupp",
                                                 "Utökad grupp", "kgpris", "kJ", "kcal", "Prot g", "Fett g"}));
     EXPECT_EQ(k[4].Falt, "Grupp2");
@@ -29,8 +29,10 @@ TEST(Tabellkolumner, OrdningRubrikerOchFormat) {
     EXPECT_EQ(k[39].Rubrik, "Alkohol g");
     EXPECT_EQ(k[40].Rubrik, "Fettsyra C4-C10 _g_");
     EXPECT_EQ(k[53].Rubrik, "Fettsyra C22:6 _g_");
-    EXPECT_EQ(rubriker.mid(54), QStringList({"Folat ug", "Selen ug", "Vatten _g_", "port1", "enhet1", "port2",
-                                             "enhet2", "port3", "enhet3", "port4", "enhet4"}));
+    EXPECT_EQ(rubriker.mid(54), QStringList({"Folat ug", "Selen ug", "Vatten _g_", "Jod ug", "K-vit. ug", "Socker g",
+                                             "T.sock g", "F.sock g", "Fullk. g", "port1", "enhet1", "port2", "enhet2",
+                                             "port3", "enhet3", "port4", "enhet4"}));
+    EXPECT_EQ(k[62].Falt, "Fullkorn _g_");
     EXPECT_FALSE(rubriker.contains("Aska _g_"));
     // Shown as stored: the portion size, folate and the unit weights.
     QStringList somLagrat;
@@ -87,7 +89,9 @@ TEST(LasCell, VarjeKolumnLaserEfterSinRegel) {
         {"Folat _mcg_", "12,3", QVariant(12.3), {}},
         {"Portionsstorlek", "33,3", QVariant(33.3), {}},
         {"port4", "1e2", QVariant(100.0), {}},
-        {"Energi _kJ_ _kJ_", "", QVariant(0.0), {}},
+        {"Energi _kJ_ _kJ_", "", QVariant(), {}},  // unknown
+        {"Jod _mcg_", " ", QVariant(), {}},
+        {"Jod _mcg_", "0", QVariant(0.0), {}},
         {"Energi _kJ_ _kJ_", "tolv", QVariant(), "kJ: \"tolv\" är inget tal."},
         {"Energi _kJ_ _kJ_", "-0,25", QVariant(), "kJ: talet får inte vara negativt (-0,25)."},
         {"Portionsstorlek", "10000,5", QVariant(), "Portstorlek: 10000,5 ligger utanför 0–10000 g."},

@@ -65,7 +65,7 @@ TEST(OppnaLivsmedelstabeller, SaknadTabellGerTabellensFel) {
 // field and the table named, instead of failing at the first food added.
 TEST(OppnaLivsmedelstabeller, TabellMedFelLayoutVagrasMedNamnetPaFaltet) {
     QStringList sistaNaringarna;
-    for (int i = AntalNaringsamnen - 10; i < AntalNaringsamnen; ++i) sistaNaringarna << Naringslista[i].Falt;
+    for (int i = FastaNaringsamnen - 10; i < AntalNaringsamnen; ++i) sistaNaringarna << Naringslista[i].Falt;
     const struct {
         const char* tabell;
         QStringList utan;

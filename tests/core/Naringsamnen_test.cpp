@@ -69,12 +69,21 @@ TEST_F(LasNaringsnamnTest, LaserNamnEnhetOchDecimaler) {
     EXPECT_EQ(katalog.NamnEnhet[36], "Järn mg");
 }
 
-TEST_F(LasNaringsnamnTest, BaraKommentarerLaddarIngenting) {
-    LasNaringsnamn(Fil("* en\n* tv\xE5\n"), katalog);
-    for (int n = 0; n <= SistaNaringsnummer; ++n) {
+// The first 51 stay empty; the later ones, which an older file lacks, get
+// their built-in labels, and a line of the file still overrides them.
+TEST_F(LasNaringsnamnTest, BaraKommentarerLaddarBaraDeSenaresEgnaNamn) {
+    LasNaringsnamn(Fil("* en\n* tv\xE5\n67 Vit.K mcg,2\n"), katalog);
+    for (int n = 0; n <= 65; ++n) {
         EXPECT_TRUE(katalog.NamnEnhet[n].isEmpty());
         EXPECT_EQ(katalog.Decimaler[n], 0);
     }
+    EXPECT_EQ(katalog.NamnEnhet[66], "Jod ug");
+    EXPECT_EQ(katalog.Kortnamn[66], "Jod");
+    EXPECT_EQ(katalog.Decimaler[66], 0);
+    EXPECT_EQ(katalog.NamnEnhet[67], "Vit.K mcg");
+    EXPECT_EQ(katalog.Decimaler[67], 2);
+    EXPECT_EQ(katalog.NamnEnhet[71], "Fullk. g");
+    EXPECT_EQ(katalog.Enhetsnamn[71], "g");
 }
 
 TEST_F(LasNaringsnamnTest, TrasigRadGerFelINamnfilen) {

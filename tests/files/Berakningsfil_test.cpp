@@ -192,14 +192,16 @@ TEST(Normrader, SkrivsMedTreDecimalerOchLasesTillbaka) {
     for (int k = 0; k < AntalNaringsamnen; ++k) behov.Dagsbehov[k] = 0.5f * k;
     behov.Dagsbehov[0] = 8400;
     behov.Dagsbehov[50] = 0.0626f;
+    behov.Dagsbehov[56] = 90;  // Fullkorn, on line 69
     const QStringList rader = Normrader(behov);
-    ASSERT_EQ(rader.size(), 63);
+    ASSERT_EQ(rader.size(), 69);
     EXPECT_EQ(rader.mid(0, 10), QStringList(10, "reserv"));
     EXPECT_EQ(rader[10], "standardnorm");
     EXPECT_EQ(rader[11], behov.Normtext);
     EXPECT_EQ(rader[12], "8400.000");
     EXPECT_EQ(rader[13], "0.500");
     EXPECT_EQ(rader[62], "0.063");
+    EXPECT_EQ(rader[68], "90.000");
 
     TBehov last;
     EXPECT_EQ(LasNormrader(rader, last), "standardnorm");
@@ -207,6 +209,13 @@ TEST(Normrader, SkrivsMedTreDecimalerOchLasesTillbaka) {
     EXPECT_EQ(last.Dagsbehov[0], 8400);
     EXPECT_EQ(last.Dagsbehov[13], 6.5f);
     EXPECT_FLOAT_EQ(last.Dagsbehov[50], 0.063f);
+    EXPECT_EQ(last.Dagsbehov[56], 90);
+
+    // A companion of the first layout has 51 needs: the later ones are 0.
+    TBehov aldre;
+    LasNormrader(rader.mid(0, 63), aldre);
+    EXPECT_FLOAT_EQ(aldre.Dagsbehov[50], 0.063f);
+    for (int k = 51; k < AntalNaringsamnen; ++k) EXPECT_EQ(aldre.Dagsbehov[k], 0) << k;
 }
 
 TEST(Normrader, KortFilGerNollOchLangNormtextKapas) {

@@ -72,7 +72,8 @@ TPostbytes Provbytes() {
     b.Text(128, "dl").Singel(148, 105.5f).Text(152, "liter").Singel(172, 1050);
     b.Text(176, "msk").Singel(196, 15.25f).Text(200, "kastrull p\xE5 16 t").Singel(220, -1);
     b.Singel(224, 450).Singel(228, 35.5f).Text(232, "\xE5\xE4\xF6\x80x");
-    for (int k = 0; k < 51; ++k) b.Singel(244 + 4 * k, 1000.0f + k);
+    for (int k = 0; k < 57; ++k) b.Singel(244 + 4 * k, 1000.0f + k);
+    b.Singel(472, 1.0f);  // the mark of the later nutrients
     return b;
 }
 
@@ -92,22 +93,43 @@ void ForvantaLika(const TMaltidsrad& a, const TMaltidsrad& b) {
     EXPECT_EQ(a.Gram, b.Gram);
     EXPECT_EQ(a.Kgpris, b.Kgpris);
     EXPECT_EQ(a.Tillagg, b.Tillagg);
-    EXPECT_EQ(a.Naring, b.Naring);
+    for (int k = 0; k < AntalNaringsamnen; ++k)
+        EXPECT_TRUE(a.Naring[k] == b.Naring[k] || (ArOkant(a.Naring[k]) && ArOkant(b.Naring[k]))) << "näring " << k;
 }
 
 TEST(Receptpost, FaltenLiggerDarLayoutenSagerOchRestenArNoll) {
     EXPECT_EQ(Receptpost(Provrad()), Provbytes().Bytes());
     TPostbytes tom;
-    tom.Text(0, "0");
+    tom.Text(0, "0").Singel(472, 1.0f);
     EXPECT_EQ(Receptpost(TMaltidsrad{}), tom.Bytes());
 }
 
 TEST(Receptpost, LasesFaltForFaltOchIgnorerarDetSomInteTolkas) {
     // Bytes outside the fields and past each text's length are not read.
     TPostbytes b = Provbytes();
-    b.Fyll(121, 124, '\x7F').Fyll(238, 244, '\x55').Fyll(448, 532, '\x33');
+    b.Fyll(121, 124, '\x7F').Fyll(238, 244, '\x55').Fyll(476, 532, '\x33');
     b.Fyll(23 + 1 + 18, 23 + 81, 'z');
     ForvantaLika(LasReceptpost(b.Bytes()), Provrad());
+}
+
+// A record of the first layout (no mark at 472) reads its 51 as before and
+// the later six as unknown; in a marked record a NaN is an unknown value.
+TEST(Receptpost, AldrePostHarSenareNaringarnaOkanda) {
+    TPostbytes b = Provbytes();
+    b.Fyll(448, 532, '\0');
+    b.Singel(244, std::numeric_limits<float>::quiet_NaN());
+    TMaltidsrad aldre = LasReceptpost(b.Bytes());
+    EXPECT_EQ(aldre.Naring[0], 0);  // the old reading of a NaN
+    EXPECT_EQ(aldre.Naring[50], 1050);
+    for (int k = 51; k < AntalNaringsamnen; ++k) EXPECT_TRUE(ArOkant(aldre.Naring[k])) << k;
+
+    TMaltidsrad rad = Provrad();
+    rad.Naring[0] = rad.Naring[56] = Okant;
+    const QByteArray post = Receptpost(rad);
+    const TMaltidsrad tillbaka = LasReceptpost(post);
+    EXPECT_TRUE(ArOkant(tillbaka.Naring[0]));
+    EXPECT_TRUE(ArOkant(tillbaka.Naring[56]));
+    EXPECT_EQ(tillbaka.Naring[55], 1055);
 }
 
 TEST(Receptpost, LangdOverFaltetOchTalSomInteArTalLasesSakert) {

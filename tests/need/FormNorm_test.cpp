@@ -101,10 +101,14 @@ TEST_F(FormNormTest, KolumnernasOrdningOchRubriker) {
         EXPECT_FALSE(rubriker->isSectionHidden(plats));
         synliga << norm->DBISAMDBGridNorm->model()->headerData(plats, Qt::Horizontal).toString();
     }
-    ASSERT_EQ(synliga.size(), 2 + 5 + 44 + 1);
+    ASSERT_EQ(synliga.size(), 2 + 5 + 44 + 1 + 6);
     EXPECT_EQ(synliga.mid(0, 8), QStringList({"Nr", "Norm", "kJ", "kcal", "Prot g", "Fett g", "Kolh g",
                                               QString::fromUtf8(Naringslista[7].Falt)}));
-    EXPECT_EQ(synliga.last(), QString::fromUtf8(Naringslista[2].Falt));
+    EXPECT_EQ(synliga[51], QString::fromUtf8(Naringslista[2].Falt));
+    // The later nutrients last, titled by their labels.
+    EXPECT_EQ(synliga.mid(52), QStringList({t.Katalog.NamnEnhet[66], t.Katalog.NamnEnhet[67], t.Katalog.NamnEnhet[68],
+                                            t.Katalog.NamnEnhet[69], t.Katalog.NamnEnhet[70], t.Katalog.NamnEnhet[71]}));
+    EXPECT_EQ(synliga.last(), "Fullk. g");
     EXPECT_FALSE(synliga.contains(QString::fromUtf8(Naringslista[3].Falt)));  // Aska
     EXPECT_FALSE(synliga.contains("Grupp1"));
 }

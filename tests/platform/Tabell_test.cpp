@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <functional>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace matvarda;
@@ -35,7 +36,8 @@ protected:
                                {"2002", "Banan", "Frukt, bär", "Frukt,bär", "st", 120, "20,50", {{0, 380}}},
                                {"9001", "Öl, starköl", "Dryck", "Drycker", "glas", 330, "30", {{0, 180}}},
                                {"2003", "åkerbär", "Frukt, bär", "Frukt,bär", "dl", 60, "200", {{0, 150}}},
-                               {"1001", "zucchini", "Grönsaker, baljväxter, svamp", "Grönsaker", "st", 250, "", {}}});
+                               {"1001", "zucchini", "Grönsaker, baljväxter, svamp", "Grönsaker", "st", 250, "",
+                                {{EnergiKj, std::nan("")}}}});
         tabell.Oppna();
     }
 

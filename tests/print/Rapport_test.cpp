@@ -144,7 +144,7 @@ TEST_F(RapportTest, UtanValdaNaringsamnen) {
 }
 
 // Header and sum lines go on after a full line whose last nutrient is
-// below 65, even with nothing left; food blocks go on only while nutrients
+// below the last (71), even with nothing left; food blocks go on only while nutrients
 // remain, their second line being the amount line.
 TEST_F(RapportTest, RaderAvKolumnerEfterUrvalet) {
     struct Fall {
@@ -154,10 +154,11 @@ TEST_F(RapportTest, RaderAvKolumnerEfterUrvalet) {
     };
     const Fall fall[]{
         {{15, 16, 17, 19, 20, 21}, 2, 2},
-        {{60, 61, 62, 63, 64, 65}, 1, 2},
+        {{60, 61, 62, 63, 64, 65}, 2, 2},
+        {{66, 67, 68, 69, 70, 71}, 1, 2},
         {{15, 16, 17, 19, 20}, 1, 2},
         {{15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27}, 3, 2},
-        {{15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 65}, 2, 2},
+        {{15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 71}, 2, 2},
         {{15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 3, 3},
     };
     Mjolk();

@@ -4,6 +4,7 @@
 #include "platform/Tabell.h"
 
 #include <QFile>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -27,6 +28,13 @@ bool UtanDiskutrymme(const std::function<bool()>& skriv) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A nutrient not given is 0; a NaN is stored as the empty, unknown value.
+template <typename Varden>
+void SattNaringar(QVariantList& rad, const TNaringsfalt& falt, const Varden& varden) {
+    for (const int position : falt) rad[position] = 0.0;
+    for (const auto& [i, v] : varden) rad[falt[i]] = std::isnan(double(v)) ? QVariant() : QVariant(double(v));
+}
+
 void SkapaLivsmedelstabell(const QString& mapp, const QString& namn, const QVector<Provlivsmedel>& livsmedel) {
     const auto falt = Livsmedelsfalt();
     Tabell::Skapa(mapp, namn, falt, QStringLiteral("Kod"), {{QStringLiteral("livsmedel"), QStringLiteral("Livsmedel")}});
@@ -42,8 +50,8 @@ void SkapaLivsmedelstabell(const QString& mapp, const QString& namn, const QVect
         rad[4] = l.Grupp1;
         rad[5] = l.Grupp2;
         rad[6] = l.Kgpris;
-        for (const auto& [i, v] : l.Naring) rad[ForstaNaringsfalt + i] = v;
-        const int forstaEnhet = ForstaNaringsfalt + AntalNaringsamnen;
+        SattNaringar(rad, Naringsfalt(falt), l.Naring);
+        const int forstaEnhet = ForstaNaringsfalt + FastaNaringsamnen;
         for (int i = 0; i < l.Enheter.size() && i < 4; ++i) {
             rad[forstaEnhet + i] = l.Enheter[i];
             rad[forstaEnhet + 4 + i] = l.Vikter.value(i);
@@ -63,7 +71,7 @@ void SkapaNormtabell(const QString& mapp, const QVector<Provnorm>& normer) {
         QVariantList rad(falt.size());
         rad[0] = n.Nr;
         rad[1] = n.Norm;
-        for (const auto& [i, v] : n.Behov) rad[ForstaNaringsfalt + i] = v;
+        SattNaringar(rad, Naringsfalt(falt), n.Behov);
         tabell.LaggTillRad(rad);
     }
     tabell.Bekrafta();

@@ -28,7 +28,7 @@ struct Provlivsmedel {
     QString Enhet = QStringLiteral("st");
     double Portion = 100;
     QString Kgpris;
-    std::map<int, double> Naring;  // nutrient entry 0..50 -> value per 100 g
+    std::map<int, double> Naring;  // nutrient entry -> value per 100 g; others 0, NaN unknown
     QStringList Enheter;           // up to four alternative units
     QVector<double> Vikter;        // their grams
 };

@@ -1,0 +1,27 @@
+#include "core/Resultat.h"
+
+#include <cmath>
+
+namespace matvarda {
+
+QString VisaTotal(double varde, int nummer, const TNaringskatalog& katalog, const TOkanda& okanda) {
+    const int i = nummer - ForstaNaringsnummer;
+    if (okanda.SaknasHelt(i)) return QStringLiteral("-").rightJustified(6, u' ');
+    return MedUndre(VisaVarde(varde, nummer, katalog).trimmed(), okanda, i).rightJustified(6, u' ');
+}
+
+QString MedUndre(const QString& text, const TOkanda& okanda, int i) {
+    return okanda.ArUndre(i) ? QStringLiteral("≥") + text : text;
+}
+
+QString Okandatext(const QString& namn, const TOkanda& okanda, int i) {
+    if (!okanda.ArUndre(i)) return {};
+    return QStringLiteral("%1: värde saknas för %2 av %3 livsmedel (%4 av %5 g)")
+        .arg(namn)
+        .arg(std::lround(okanda.Rader[i]))
+        .arg(std::lround(okanda.Allarader))
+        .arg(std::lround(okanda.Gram[i]))
+        .arg(std::lround(okanda.Allagram));
+}
+
+}  // namespace matvarda
