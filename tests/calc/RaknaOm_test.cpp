@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using namespace matvarda;
@@ -45,6 +46,47 @@ TEST_F(RaknaOmTest, EnDagMedIntagGerPeriodmedelAvDenDagen) {
     EXPECT_EQ(Dagtext(r, 1), "DAG2");
     EXPECT_EQ(Dagtext(r, 3), "DAG4");  // above 0.1 kJ reads in capitals
     EXPECT_EQ(Dagtext(r, 0), "dag1");
+}
+
+// An unknown value adds nothing to any sum; the rows and grams that lack it
+// are counted per meal, day and period, beside all the rows counted.
+TEST_F(RaknaOmTest, OkandaVardenSummerasInteMenRaknasSomOkanda) {
+    constexpr int Jod = 51;
+    constexpr double okand = std::numeric_limits<double>::quiet_NaN();
+    t->Behov.Dagsbehov[Jod] = 150;
+    Lagg(0, 0, 1, 200, {{Jod, 15}});
+    Lagg(0, 0, 29, 130, {{Jod, okand}});  // the last slot
+    Lagg(0, 3, 1, 180, {{Jod, okand}});
+    Lagg(6, 1, 1, 50, {{Jod, okand}, {0, 400}});
+    RaknaOm(*t);
+    EXPECT_EQ(r.Maltidssumma[0][0][Jod], 30);
+    EXPECT_EQ(r.Dagssumma[0][Jod], 30);
+    EXPECT_EQ(r.Dagsprocent[0][Jod], 20);
+    EXPECT_TRUE(ArOkant(r.RadProcent[0][0][29][Jod]));
+    EXPECT_EQ(r.RadProcent[0][0][1][Jod], 20);
+    const TOkanda& frukost = r.MaltidsOkanda[0][0];
+    EXPECT_EQ(frukost.Rader[Jod], 1);
+    EXPECT_EQ(frukost.Gram[Jod], 130);
+    EXPECT_EQ(frukost.Allarader, 2);
+    EXPECT_EQ(frukost.Allagram, 330);
+    EXPECT_TRUE(frukost.ArUndre(Jod));
+    EXPECT_FALSE(frukost.SaknasHelt(Jod));
+    EXPECT_FALSE(frukost.ArUndre(0));
+    EXPECT_TRUE(r.MaltidsOkanda[0][3].SaknasHelt(Jod));
+    EXPECT_EQ(r.DagsOkanda[0].Rader[Jod], 2);
+    EXPECT_EQ(r.DagsOkanda[0].Gram[Jod], 310);
+    EXPECT_EQ(r.DagsOkanda[0].Allagram, 510);
+    EXPECT_EQ(r.PeriodOkanda.Rader[Jod], 3);
+    EXPECT_EQ(r.PeriodOkanda.Allarader, 4);
+    EXPECT_EQ(r.PeriodOkanda.Gram[Jod], 360);
+    EXPECT_EQ(r.PeriodMedel[0], 200);  // energy known throughout
+    EXPECT_EQ(Okandatext("Jod", r.DagsOkanda[0], Jod), "Jod: värde saknas för 2 av 3 livsmedel (310 av 510 g)");
+    EXPECT_EQ(Okandatext("Energi", r.DagsOkanda[0], 0), "");
+    TNaringskatalog katalog;
+    katalog.Decimaler[66] = 0;
+    EXPECT_EQ(VisaTotal(30, 66, katalog, r.DagsOkanda[0]), "   ≥30");
+    EXPECT_EQ(VisaTotal(0, 66, katalog, r.MaltidsOkanda[0][3]), "     -");
+    EXPECT_EQ(VisaTotal(30, 66, katalog, TOkanda{}), "    30");
 }
 
 TEST_F(RaknaOmTest, TomPlatsRaknasInteHurFylldDenAnEr) {

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -120,6 +122,38 @@ TEST_F(RapportTest, MjolkensMaltidRadForRad) {
     EXPECT_EQ(rapport.ForstaRubrik, "Dag 1 Frukost  ");
     ASSERT_EQ(rapport.Cirkelposter.size(), 1);
     EXPECT_FLOAT_EQ(rapport.Cirkelposter[0].Fordelning.Prot, 100);
+}
+
+// A food without the value shows "-", the sum is a lower bound and a note
+// under the sum says what it lacks; a total without any known value is "-".
+TEST_F(RapportTest, OkantVardeGerStreckUndreGransOchNot) {
+    Namnge(66, "Jod", "Jod ug", 0);
+    Namnge(47, "Sack.", "Sack. g", 1);
+    Valj({15, 47, 66});
+    t->Behov.Dagsbehov[51] = 150;
+    t->Behov.Dagsbehov[32] = 50;
+    const double okand = std::nan("");
+    Lagg(0, 0, 1, "Mjölk", 200, {{0, 270}, {51, 15}, {32, okand}}, 200, "glas");
+    Lagg(0, 0, 2, "Yoghurt", 150, {{0, 300}, {51, okand}, {32, okand}}, 150, "port");
+    const QStringList rader = Rader({});
+    EXPECT_EQ(rader[2], Fyll("Mjölk", 50) + "    540      -     30");
+    EXPECT_EQ(rader[5], Fyll("Yoghurt", 50) + "    450      -      -");
+    EXPECT_EQ(rader[8], Fyll("* Summa *", 50) + "    990      -    ≥30");
+    EXPECT_EQ(rader[9], "Sack.: värde saknas för 2 av 2 livsmedel (350 av 350 g)");
+    EXPECT_EQ(rader[10], "Jod: värde saknas för 1 av 2 livsmedel (150 av 350 g)");
+    EXPECT_TRUE(rader.contains("!Sack. - g ? &13@"));
+    EXPECT_TRUE(rader.contains("!Jod ≥30 ug ?≥80&38@")) << rader.join('\n').toStdString();
+    const TStapelrad jod = LasStapelrad("!Jod ≥30 ug ?≥80&38@");
+    EXPECT_EQ(jod.Procent, 80);
+    EXPECT_EQ(Procentetikett(jod), "   ≥80%");
+    const auto summa = std::find_if(rapport.Poster.cbegin(), rapport.Poster.cend(),
+                                    [](const TRapportpost& p) { return p.Slag == Postslag::Summa; });
+    ASSERT_NE(summa, rapport.Poster.cend());
+    EXPECT_TRUE(std::isnan(summa->Varden[1]));
+    EXPECT_EQ(summa->Undre, QList<bool>({false, false, true}));
+    EXPECT_EQ(std::count_if(rapport.Poster.cbegin(), rapport.Poster.cend(),
+                            [](const TRapportpost& p) { return p.Slag == Postslag::Not; }),
+              2);
 }
 
 TEST_F(RapportTest, TomMaltidGerNollorOchStaplarMedNoll) {
