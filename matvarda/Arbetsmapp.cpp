@@ -1,5 +1,7 @@
 #include "matvarda/Arbetsmapp.h"
 
+#include "files/Tabelluppgradering.h"
+#include "matvarda/Start.h"
 #include "platform/Fel.h"
 #include "platform/Textfil.h"
 
@@ -128,10 +130,13 @@ void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp, cons
     if (efter != fore) SkrivRegister(registerfil, efter);
 }
 
-QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp) {
+QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp, QString& meddelande) {
     const QString mapp = ValjArbetsmapp(qEnvironmentVariable("MATVARDA_DIR"), QDir::homePath(), startmapp);
-    FyllArbetsmapp(HittaLeveransmapp(programmapp), mapp,
-                   LasTidigareLeveranser(QStringLiteral(":/tidigare_leveranser.sha256")));
+    const QString leverans = HittaLeveransmapp(programmapp);
+    FyllArbetsmapp(leverans, mapp, LasTidigareLeveranser(QStringLiteral(":/tidigare_leveranser.sha256")));
+    TStartlage start;
+    LasInitdir(mapp, start);
+    meddelande = UppgraderaTabeller(start.Tabellmapp, leverans).value_or(QString());
     return mapp;
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QMultiMap>
 #include <QString>
+#include <optional>
 
 namespace matvarda {
 
@@ -39,8 +40,10 @@ TTidigareLeveranser LasTidigareLeveranser(const QString& fil);
 // file cannot be copied.
 void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp, const TTidigareLeveranser& tidigare = {});
 
-// The working folder of this start, from the environment, made and filled;
-// throws Fel as FyllArbetsmapp does.
-QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp);
+// The working folder of this start, from the environment, made and filled,
+// its tables brought to today's layout; throws Fel as FyllArbetsmapp does,
+// or when a table cannot be brought up. `meddelande` gets what was done to
+// the tables, if anything.
+QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp, QString& meddelande);
 
 }  // namespace matvarda

@@ -80,11 +80,13 @@ int main(int argc, char* argv[]) {
     matvarda::QtDialoger dialoger;
     app.SattDialoger(&dialoger);
     QString arbetsmapp;
-    const bool startad =
-        Startsteg(dialoger, [&] {
-            arbetsmapp = matvarda::StartaArbetsmapp(QCoreApplication::applicationDirPath(), QDir::currentPath());
-        });
+    QString uppgradering;
+    const bool startad = Startsteg(dialoger, [&] {
+        arbetsmapp =
+            matvarda::StartaArbetsmapp(QCoreApplication::applicationDirPath(), QDir::currentPath(), uppgradering);
+    });
     if (!startad) return 1;
+    if (!uppgradering.isEmpty()) dialoger.Meddelande(uppgradering);
     matvarda::TProgram program(arbetsmapp, dialoger);
     auto aterstallning = matvarda::FragaOmAterstallning(arbetsmapp, dialoger);
     if (!Startsteg(dialoger, [&] { matvarda::SkapaFonstren(program); })) return 1;

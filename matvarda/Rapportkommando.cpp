@@ -1,5 +1,7 @@
 #include "matvarda/Rapportkommando.h"
 
+#include "files/Tabelluppgradering.h"
+
 #include "admin/Installningar.h"
 #include "calc/RaknaOm.h"
 #include "platform/Fel.h"
@@ -88,6 +90,11 @@ struct TArbetsmapp {
         const QDir d(mapp);
         LasInitdir(mapp, Start.Start);
         OppnaLivsmedelstabeller(Start.Start.Tabellmapp, Tabeller, Start.Livsmedel);
+        // The report never changes a table; the program's next start does.
+        if (HarAldreLayout(Tabeller.Fodtab100))
+            fel << QStringLiteral("Livsmedelstabellen är av den äldre sorten: jod, vitamin K, sockerarter, tillsatt "
+                                  "socker, fritt socker och fullkorn räknas som okända tills programmet har startats "
+                                  "en gång.\n");
         LasNaringsnamn(d.filePath(QStringLiteral("nvnamn.txt")), Start.Katalog);
         // As in the program, a norm table that cannot be read leaves the
         // need at 100; the saved need of each calculation still applies.
