@@ -51,7 +51,7 @@ TFormsiffror::TFormsiffror(const TTillstand& tillstand, QWidget* foralder)
     layout->addWidget(LabelOkanda);
     int bredd = 24;
     for (int k = 0; k < SiffrorKolumner; ++k) bredd += StringGridSiffror->columnWidth(k);
-    resize(bredd, 20 * Radhojd + 4);
+    resize(bredd, 20 * Radhojd + 4 + 2 * fontMetrics().height());
 }
 
 // The nutrients' names of the whole catalogue, whichever are chosen later;
@@ -74,10 +74,15 @@ void TFormsiffror::SattCell(int rad, int kolumn, const QString& text, const QStr
 }
 
 // The line under the grid: what the values of the nutrient in focus lack,
-// the meal's and the day's, or only the cell's own when it is one of them.
+// the meal's and the day's, or only the cell's own when it is one of them;
+// before any row has the focus, of the first nutrient that lacks some.
 void TFormsiffror::VisaOkanda() {
-    const int rad = std::max(StringGridSiffror->currentRow(), 1);
-    const int kolumn = StringGridSiffror->currentColumn();
+    int rad = StringGridSiffror->currentRow();
+    const int kolumn = rad >= 1 ? StringGridSiffror->currentColumn() : -1;
+    for (int r = 1; rad < 1 && r < SiffrorRader; ++r)
+        for (int k = 1; k < SiffrorKolumner; ++k)
+            if (!StringGridSiffror->item(r, k)->toolTip().isEmpty()) rad = r;
+    if (rad < 1) rad = 1;
     QStringList noter;
     for (int k = 1; k < SiffrorKolumner; ++k) {
         const QString text = StringGridSiffror->item(rad, k)->toolTip();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <tuple>
 
 namespace matvarda {
 
@@ -41,7 +42,15 @@ struct TMaltidsrad {
     QString Tillagg;
     TNaringsvarden Naring{};
 
-    friend bool operator==(const TMaltidsrad&, const TMaltidsrad&) = default;
+    // An unknown value is the same as an unknown one, so that a row read
+    // back from a file or an undo step equals the row it was.
+    friend bool operator==(const TMaltidsrad& a, const TMaltidsrad& b) {
+        const auto falt = [](const TMaltidsrad& r) {
+            return std::tie(r.Kod, r.Livsmedel, r.Enhet, r.Portion, r.Enhet1, r.Port1, r.Enhet2, r.Port2, r.Enhet3,
+                            r.Port3, r.Enhet4, r.Port4, r.Gram, r.Kgpris, r.Tillagg);
+        };
+        return falt(a) == falt(b) && SammaVarden(a.Naring, b.Naring);
+    }
 };
 
 using TMaltid = std::array<TMaltidsrad, AntalPlatser>;

@@ -107,6 +107,13 @@ using TNaringsvarden = std::array<float, AntalNaringsamnen>;
 inline constexpr float Okant = std::numeric_limits<float>::quiet_NaN();
 inline bool ArOkant(float varde) { return std::isnan(varde); }
 
+// Equal value for value, an unknown one equal to an unknown one.
+inline bool SammaVarden(const TNaringsvarden& a, const TNaringsvarden& b) {
+    for (int i = 0; i < AntalNaringsamnen; ++i)
+        if (!(a[i] == b[i] || (ArOkant(a[i]) && ArOkant(b[i])))) return false;
+    return true;
+}
+
 // The label of entry i as the delivered nvnamn.txt gives it ("Jod ug").
 QString Standardetikett(int i);
 

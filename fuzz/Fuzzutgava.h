@@ -18,8 +18,9 @@ inline void ProvaUtgava(TUtgava (*tolka)(const QByteArray&, const QString&), con
         for (const TKallivsmedel& livsmedel : utgava.Livsmedel) {
             if (livsmedel.Nummer <= 0 || livsmedel.Namn.isEmpty()) Fynd("livsmedel utan nummer eller namn");
             if (!std::isfinite(livsmedel.Avfall)) Fynd("avfall som inte är ett ändligt tal");
+            // An empty value is unknown (NaN); an infinite one would spoil every sum.
             for (const double varde : livsmedel.Naring)
-                if (!std::isfinite(varde)) Fynd("näringsvärde som inte är ett ändligt tal");
+                if (std::isinf(varde)) Fynd("näringsvärde som är oändligt");
         }
     } catch (const Fel& fel) {
         if (fel.Meddelande().isEmpty()) Fynd("Fel utan meddelande");

@@ -293,12 +293,13 @@ private:
     }
 
     void Okandanoter(const TOkanda& okanda) {
-        for (const TValtAmne& amne : valda_) {
-            const QString text = Okandatext(amne.Namn, okanda, amne.Index);
-            if (text.isEmpty()) continue;
-            Post({.Slag = Postslag::Not, .Rad = rapport_.Nastarad(), .Namn = text});
-            Skriv(text);
-        }
+        for (const TValtAmne& amne : valda_) Okandanot(Okandatext(amne.Namn, okanda, amne.Index));
+    }
+
+    void Okandanot(const QString& text) {
+        if (text.isEmpty()) return;
+        Post({.Slag = Postslag::Not, .Rad = rapport_.Nastarad(), .Namn = text});
+        Skriv(text);
     }
 
     // The food's amounts of the chosen nutrients from `fran` up to `till`.
@@ -403,7 +404,7 @@ private:
     void Totaler(const QString& vad, const TNaringsvarden& v, const TNaringsvarden& procent, float andel,
                  const TEnergifordelning& energi, const TOkanda& okanda) {
         Staplar(vad, v, procent, andel, okanda);
-        Energirad(energi);
+        Energirad(energi, okanda);
         rapport_.Cirkelposter.append({rubrik_, energi});
     }
 
@@ -442,7 +443,9 @@ private:
         }
     }
 
-    void Energirad(const TEnergifordelning& e) {
+    // The distribution is of the known values; what it lacks of the energy
+    // nutrients that no column shows is noted under it.
+    void Energirad(const TEnergifordelning& e, const TOkanda& okanda) {
         if (!val_.Fettsammansattning) return;
         InledandeBlankrad();
         (rad_ << u"Energifördelning: Protein ").Tal(e.Prot, 3, 0) << u"%   Fett ";
@@ -450,6 +453,12 @@ private:
         rad_.Tal(e.Kolh, 3, 0) << u'%';
         if (e.Alko > 1) (rad_ << u"     Alkohol ").Tal(e.Alko, 3, 0) << u'%';
         SkrivRad();
+        for (const int index : {Protein, Fett, Kolhydrater, Alkohol}) {
+            const bool vald = std::any_of(valda_.begin(), valda_.end(),
+                                          [index](const TValtAmne& amne) { return amne.Index == index; });
+            const QString namn = t_.Katalog.NamnEnhet[ForstaNaringsnummer + index].section(u' ', 0, 0);
+            if (!vald) Okandanot(Okandatext(namn, okanda, index));
+        }
     }
 
     const TTillstand& t_;

@@ -24,6 +24,7 @@ struct TProv {
     QString Grupp;
     QString Kj = QStringLiteral("100");
     QString Folat;
+    QString Jod;
 };
 
 QStringList Rubriker() {
@@ -55,6 +56,7 @@ QVector<QStringList> Utgaverader(const QString& version, const QVector<TProv>& l
         satt(QStringLiteral("Gruppering"), l.Grupp);
         satt(QStringLiteral("Energi (kJ)"), l.Kj);
         satt(QStringLiteral("Folat"), l.Folat);
+        satt(QStringLiteral("Jod"), l.Jod);
         rader.append(falt);
     }
     return rader;
@@ -335,6 +337,18 @@ TEST_F(LivsmedelsimportTest, UpdateWithoutTablesFails) {
                  Fel);
 }
 
+QVector<QVariantList> AllaRader(const QString& mapp, const QString& namn) {
+    Tabell tabell(mapp, namn);
+    tabell.Oppna();
+    QVector<QVariantList> rader;
+    for (tabell.Forsta(); !tabell.Slut(); tabell.Nasta()) {
+        QVariantList rad;
+        for (int i = 0; i < tabell.AntalFalt(); ++i) rad.append(tabell.Varde(i));
+        rader.append(rad);
+    }
+    return rader;
+}
+
 // The delivered release, written as the workbook the agency now exports,
 // reads to the same foods, value for value: the workbook's numbers have a
 // decimal point and 17 digits where the CSV has a decimal comma.
@@ -373,19 +387,17 @@ TEST(Utgavearbetsbok, The2022ReleaseReadsAsItsCsv) {
     EXPECT_EQ(antalOkanda(52), 1482);  // Vitamin K
     EXPECT_EQ(antalOkanda(32), 2333);  // Sackaros
     EXPECT_EQ(antalOkanda(30), 2);     // Monosackarider
+
+    // And the two give the same tables, field for field, unknowns included.
+    QTemporaryDir dir;
+    const TLivsmedelsregler regler = TLivsmedelsregler::Las(QStringLiteral(MATVARDA_DATAKALLOR "/regler"));
+    ByggLivsmedelstabeller(franCsv, regler, dir.filePath("csv"));
+    ByggLivsmedelstabeller(franBok, regler, dir.filePath("bok"));
+    const QVector<QVariantList> tabell = AllaRader(dir.filePath("csv"), "fodtab100");
+    EXPECT_EQ(AllaRader(dir.filePath("bok"), "fodtab100"), tabell);
+    EXPECT_EQ(tabell.size(), 2333 + 100);
 }
 
-QVector<QVariantList> AllaRader(const QString& mapp, const QString& namn) {
-    Tabell tabell(mapp, namn);
-    tabell.Oppna();
-    QVector<QVariantList> rader;
-    for (tabell.Forsta(); !tabell.Slut(); tabell.Nasta()) {
-        QVariantList rad;
-        for (int i = 0; i < tabell.AntalFalt(); ++i) rad.append(tabell.Varde(i));
-        rader.append(rad);
-    }
-    return rader;
-}
 
 // A later release, made up: columns in another order, folate under its new
 // name, a column the importer does not know; kiwi and apple gone, three new
@@ -399,7 +411,7 @@ TEST_F(LivsmedelsimportTest, ALaterReleaseAsWorkbookUpdatesAsItsCsvDoes) {
     rubriker.replace(rubriker.indexOf("Folat (µg)"), "Folat, totalt (µg)");
     rubriker.insert(7, "Vitamin Q (mg)");
     QVector<QStringList> rader = Utgaverader("2025-06-09",
-                                             {{5, "Banan mogen", "Frukt, bär", "95", "21,5"},
+                                             {{5, "Banan mogen", "Frukt, bär", "95", "21,5", "3,5"},
                                               {9, "Gröt", "Rätter"},
                                               {12, "Mango", "Frukt, bär"},
                                               {13, "Papaya", "Frukt, bär", "180,25"},
@@ -435,8 +447,11 @@ TEST_F(LivsmedelsimportTest, ALaterReleaseAsWorkbookUpdatesAsItsCsvDoes) {
     ASSERT_TRUE(tabell.HittaNyckel("20005"));
     EXPECT_DOUBLE_EQ(tabell.Flyttal(folat), 21.5);
     EXPECT_DOUBLE_EQ(tabell.Flyttal(EnergiKj + ForstaNaringsfalt), 95.0);
+    const int jod = Naringsfalt(tabell)[51];
+    EXPECT_DOUBLE_EQ(tabell.Flyttal(jod), 3.5);
     ASSERT_TRUE(tabell.HittaNyckel("20013"));
     EXPECT_DOUBLE_EQ(tabell.Flyttal(EnergiKj + ForstaNaringsfalt), 180.25);
+    EXPECT_TRUE(tabell.Varde(jod).isNull());  // an empty value is unknown in the table too
 }
 
 // A heading the tables need stops the import in either format, the message

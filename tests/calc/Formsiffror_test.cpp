@@ -1,6 +1,7 @@
 #include "calc/Formsiffror.h"
 #include "calc/RaknaOm.h"
 
+#include <QLabel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,30 @@ TEST_F(FormsiffrorTest, RadenSomValtsVisasIRubrikenOchKolumn1) {
     siffror.FyllSiffror();
     EXPECT_EQ(Cell(0, 1), "Mat 1  100 gram");
     EXPECT_EQ(Cell(1, 1), "10");
+}
+
+// A value Mat 3 lacks: its cell "-", the sums lower bounds with the note as
+// their tooltip, and the note under the grid, first for the first nutrient
+// that lacks a value and then for the row in focus.
+TEST_F(FormsiffrorTest, OkantVardeVisasMedNotUnderRutnatet) {
+    for (int n = 15; n <= 26; ++n) t.Katalog.Kortnamn[n] = QStringLiteral("Ä%1").arg(n);
+    t.Dagbok.Berakning[0][0][3].Naring[5] = Okant;  // Ämne 20
+    t.Dagbok.Berakning[0][0][3].Naring[7] = Okant;  // Ämne 22
+    t.Dagbok.Berakning[0][0][1].Naring[7] = Okant;
+    RaknaOm(t);
+    t.Dagbok.AktuellRad = 3;
+    siffror.FyllSiffror();
+    EXPECT_EQ(Cell(6, 1), "-");
+    EXPECT_EQ(Cell(6, 2), "    ≥0");
+    EXPECT_EQ(Cell(8, 2), "     -");
+    const QString not20 = QStringLiteral("Ä20: värde saknas för 1 av 2 livsmedel (300 av 400 g)");
+    EXPECT_EQ(siffror.StringGridSiffror->item(6, 3)->toolTip(), not20);
+    EXPECT_EQ(siffror.LabelOkanda->text(), "Ä20: värde saknas\n" + not20);  // the food's own, then the sums'
+    EXPECT_EQ(siffror.StringGridSiffror->item(6, 1)->toolTip(), "Ä20: värde saknas");
+    siffror.StringGridSiffror->setCurrentCell(8, 3);
+    EXPECT_EQ(siffror.LabelOkanda->text(), "Ä22: värde saknas för 2 av 2 livsmedel (400 av 400 g)");
+    siffror.StringGridSiffror->setCurrentCell(1, 2);
+    EXPECT_EQ(siffror.LabelOkanda->text(), "");
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(RapportTest, OkantVardeGerStreckUndreGransOchNot) {
     t->Behov.Dagsbehov[32] = 50;
     const double okand = std::nan("");
     Lagg(0, 0, 1, "Mjölk", 200, {{0, 270}, {51, 15}, {32, okand}}, 200, "glas");
-    Lagg(0, 0, 2, "Yoghurt", 150, {{0, 300}, {51, okand}, {32, okand}}, 150, "port");
+    Lagg(0, 0, 2, "Yoghurt", 150, {{0, 300}, {51, okand}, {32, okand}, {5, okand}}, 150, "port");
     const QStringList rader = Rader({});
     EXPECT_EQ(rader[2], Fyll("Mjölk", 50) + "    540      -     30");
     EXPECT_EQ(rader[5], Fyll("Yoghurt", 50) + "    450      -      -");
@@ -142,6 +142,9 @@ TEST_F(RapportTest, OkantVardeGerStreckUndreGransOchNot) {
     EXPECT_EQ(rader[9], "Sack.: värde saknas för 2 av 2 livsmedel (350 av 350 g)");
     EXPECT_EQ(rader[10], "Jod: värde saknas för 1 av 2 livsmedel (150 av 350 g)");
     EXPECT_TRUE(rader.contains("!Sack. - g ? &13@"));
+    // Fat is in no column, yet the energy distribution lacks it.
+    ASSERT_TRUE(rader[rader.size() - 2].startsWith("Energifördelning"));
+    EXPECT_EQ(rader.last(), "N20: värde saknas för 1 av 2 livsmedel (150 av 350 g)");
     EXPECT_TRUE(rader.contains("!Jod ≥30 ug ?≥80&38@")) << rader.join('\n').toStdString();
     const TStapelrad jod = LasStapelrad("!Jod ≥30 ug ?≥80&38@");
     EXPECT_EQ(jod.Procent, 80);
@@ -153,7 +156,7 @@ TEST_F(RapportTest, OkantVardeGerStreckUndreGransOchNot) {
     EXPECT_EQ(summa->Undre, QList<bool>({false, false, true}));
     EXPECT_EQ(std::count_if(rapport.Poster.cbegin(), rapport.Poster.cend(),
                             [](const TRapportpost& p) { return p.Slag == Postslag::Not; }),
-              2);
+              3);
 }
 
 TEST_F(RapportTest, TomMaltidGerNollorOchStaplarMedNoll) {
