@@ -1,6 +1,7 @@
 #include "calc/RaknaOm.h"
 
 #include <bit>
+#include <cstring>
 #include <cstdint>
 
 namespace matvarda {
@@ -49,34 +50,75 @@ void Procent(const TNaringsvarden& summa, const TBehovsdelare& behov, TNaringsva
     for (int i = 0; i < AntalNaringsamnen; ++i) procent[i] = Maskerad(100 * summa[i] / behov.Delare[i], behov.Giltig[i]);
 }
 
+// Four nutrients at a time, written out: GCC does not vectorise the loop
+// once it counts the unknown values beside the sums.
+using TFyra = float __attribute__((vector_size(16)));
+using TFyraMask = std::int32_t __attribute__((vector_size(16)));
+
+TFyra Las4(const float* p) {
+    TFyra v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Skriv4(float* p, TFyra v) { std::memcpy(p, &v, sizeof v); }
+
+TFyra Maskerad4(TFyra v, TFyraMask mask) { return reinterpret_cast<TFyra>(reinterpret_cast<TFyraMask>(v) & mask); }
+
 // Sums, row percentages, unknown values and price of one meal. Gram × value
 // is summed and divided by 100 (by 1000 for the price) once, so that amounts
 // that are exact in grams stay exact. An unknown value adds nothing to the
 // sum and its row's grams to the unknown ones; its row percentage stays
-// unknown.
+// unknown. Four nutrients at a time go down the rows, their sums held in
+// registers.
 void RaknaMaltid(const TMaltid& maltid, const TBehovsdelare& behov, TNaringsvarden& summa,
                  std::array<TNaringsvarden, AntalPlatser>& radProcent, TOkanda& okanda, float& pris) {
-    // Summed locally, so the compiler knows the sum does not alias a row.
-    TNaringsvarden lokal{};
-    TOkanda o;
+    std::array<int, AntalPlatser> rader;
+    int antal = 0;
     float kronorGram = 0;
+    okanda = {};
     for (int k = 1; k < AntalPlatser; ++k) {
         const TMaltidsrad& rad = maltid[k];
         if (ArTom(rad)) continue;
+        rader[antal++] = k;
         kronorGram += rad.Gram * rad.Kgpris;
-        o.Allagram += rad.Gram;
-        o.Allarader += 1;
-        for (int i = 0; i < AntalNaringsamnen; ++i) {
-            const float mangd = rad.Gram * rad.Naring[i];
-            const bool okand = rad.Naring[i] != rad.Naring[i];
-            lokal[i] += okand ? 0.0f : mangd;
-            o.Gram[i] += okand ? rad.Gram : 0.0f;
-            o.Rader[i] += okand ? 1.0f : 0.0f;
-            radProcent[k][i] = Maskerad(mangd / behov.RadDelare[i], behov.RadGiltig[i]);
-        }
+        okanda.Allagram += rad.Gram;
+        okanda.Allarader += 1;
     }
-    for (int i = 0; i < AntalNaringsamnen; ++i) summa[i] = lokal[i] / 100;
-    okanda = o;
+    constexpr int Fyrtal = AntalNaringsamnen / 4 * 4;
+    for (int i = 0; i < Fyrtal; i += 4) {
+        const TFyra delare = Las4(&behov.RadDelare[i]);
+        const auto giltig = reinterpret_cast<TFyraMask>(Las4(reinterpret_cast<const float*>(&behov.RadGiltig[i])));
+        TFyra kand{}, okandGram{}, okandaRader{};
+        for (int j = 0; j < antal; ++j) {
+            const TMaltidsrad& rad = maltid[rader[j]];
+            const TFyra varde = Las4(&rad.Naring[i]);
+            const TFyra mangd = rad.Gram * varde;
+            const TFyraMask vet = varde == varde;
+            kand += Maskerad4(mangd, vet);
+            okandGram += Maskerad4(TFyra{} + rad.Gram, ~vet);
+            okandaRader += Maskerad4(TFyra{} + 1.0f, ~vet);
+            Skriv4(&radProcent[rader[j]][i], Maskerad4(mangd / delare, giltig));
+        }
+        Skriv4(&summa[i], kand / 100);
+        Skriv4(&okanda.Gram[i], okandGram);
+        Skriv4(&okanda.Rader[i], okandaRader);
+    }
+    for (int i = Fyrtal; i < AntalNaringsamnen; ++i) {
+        float kand = 0;
+        for (int j = 0; j < antal; ++j) {
+            const TMaltidsrad& rad = maltid[rader[j]];
+            const float mangd = rad.Gram * rad.Naring[i];
+            if (ArOkant(rad.Naring[i])) {
+                okanda.Gram[i] += rad.Gram;
+                okanda.Rader[i] += 1;
+            } else {
+                kand += mangd;
+            }
+            radProcent[rader[j]][i] = Maskerad(mangd / behov.RadDelare[i], behov.RadGiltig[i]);
+        }
+        summa[i] = kand / 100;
+    }
     pris = kronorGram / 1000;
 }
 
