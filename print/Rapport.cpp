@@ -283,9 +283,13 @@ private:
         }
         TRapportpost post{.Slag = Postslag::Summa, .Rad = forsta, .Namn = etikett};
         if (val_.Pris) post.Pris = pris;
+        // Undre stays empty, and costs nothing, in a sum without lower bounds.
+        const bool undre = std::any_of(valda_.begin(), valda_.end(), [&](const TValtAmne& amne) {
+            return okanda.ArUndre(amne.Index) && !okanda.SaknasHelt(amne.Index);
+        });
         for (const TValtAmne& amne : valda_) {
             post.Varden.append(okanda.SaknasHelt(amne.Index) ? std::nan("") : double(v[amne.Index]));
-            post.Undre.append(okanda.ArUndre(amne.Index) && !okanda.SaknasHelt(amne.Index));
+            if (undre) post.Undre.append(okanda.ArUndre(amne.Index) && !okanda.SaknasHelt(amne.Index));
         }
         Post(std::move(post));
         if (noter) Okandanoter(okanda);
@@ -425,7 +429,8 @@ private:
             const bool saknas = okanda.SaknasHelt(amne.Index);
             const bool undre = okanda.ArUndre(amne.Index) && !saknas;
             TRapportpost post{.Slag = Postslag::Stapel, .Rad = rapport_.Nastarad(), .Namn = amne.Kortnamn,
-                              .Varden = {saknas ? std::nan("") : double(v[amne.Index])}, .Undre = {undre}, .Amne = i};
+                              .Varden = {saknas ? std::nan("") : double(v[amne.Index])},
+                              .Undre = undre ? QList<bool>{true} : QList<bool>{}, .Amne = i};
             if (!utanAndel && !saknas) post.Procent = double(procent[amne.Index]) / andel;
             if (!utanAndel) post.Rekommendation = double(t_.Behov.Dagsbehov[amne.Index]) * andel;
             rad_ << Stapelmarke.unicode() << amne.Kortnamn << u' ';
@@ -454,6 +459,7 @@ private:
         if (e.Alko > 1) (rad_ << u"     Alkohol ").Tal(e.Alko, 3, 0) << u'%';
         SkrivRad();
         for (const int index : {Protein, Fett, Kolhydrater, Alkohol}) {
+            if (!okanda.ArUndre(index)) continue;
             const bool vald = std::any_of(valda_.begin(), valda_.end(),
                                           [index](const TValtAmne& amne) { return amne.Index == index; });
             const QString namn = t_.Katalog.NamnEnhet[ForstaNaringsnummer + index].section(u' ', 0, 0);
