@@ -125,7 +125,7 @@ std::optional<QString> UppgraderaTabeller(const QString& tabellmapp, const QStri
                                 "och fullkorn ur Livsmedelsverkets databas, och värden som databasen saknar räknas nu "
                                 "som okända i stället för 0. Egna livsmedel har de nya värdena okända. "
                                 "Den gamla tabellen finns kvar som %1.")
-                     .arg(QDir::toNativeSeparators(kopia));
+                     .arg(QDir::toNativeSeparators(QDir::cleanPath(kopia)));
     }
     if (Aldre(tabellmapp, QStringLiteral("fodtab2005"))) Uppgradera(tabellmapp, QStringLiteral("fodtab2005"), QVariant());
     if (Aldre(tabellmapp, QStringLiteral("normer"))) {

@@ -85,6 +85,18 @@ TEST_F(GramTotalTest, LikaMangdIOmvandNamnordningOchDagarnasSumma) {
     EXPECT_EQ(Etiketter(Kallor(KalciumNr, false)), QStringList({"Abborre (50g)      5mg"}));
 }
 
+// A food without the value has no bar of its own: it comes last, in name
+// order, as "värde saknas".
+TEST_F(GramTotalTest, LivsmedelUtanVardeKommerSistSomVardeSaknas) {
+    Ata(0, 0, 1, "Äpple", 100, {{EnergiKj, 200}, {Kalcium, Okant}});
+    Ata(0, 0, 2, "Banan", 100, {{EnergiKj, 400}, {Kalcium, 5}});
+    Ata(0, 0, 3, "Yoghurt", 150, {{EnergiKj, 300}, {Kalcium, Okant}});
+    const TSerie staplar = Kallor(KalciumNr, false);
+    EXPECT_EQ(Etiketter(staplar),
+              QStringList({"Banan (100g)      5mg", "Yoghurt värde saknas", "Äpple värde saknas"}));
+    EXPECT_EQ(staplar[2].Varde, 0);
+}
+
 TEST_F(GramTotalTest, ValenArViktOchDeValdaNaringsamnena) {
     t->Urval.Valda[ProteinNr] = true;
     t->Urval.Valda[65] = true;
