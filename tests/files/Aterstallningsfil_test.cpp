@@ -1,9 +1,11 @@
 #include "files/Aterstallningsfil.h"
 
+#include "files/Sparadberakning.h"
 #include "platform/Textfil.h"
 #include "stod/Fixtur.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -25,6 +27,7 @@ std::unique_ptr<TTillstand> FullVecka() {
                 for (int i = 0; i < AntalNaringsamnen; ++i) rad.Naring[i] = 0.001f * i + n;
             }
     t->Dagbok.Berakning[6][3][SistaPlats].Kod = QStringLiteral("sist");
+    t->Dagbok.Berakning[0][0][1].Naring[51] = Okant;  // an unknown value comes back unknown
     t->Dagbok.AktuellDag = 6;
     t->Dagbok.AktuellMaltid = 3;
     t->Behov.Dagsbehov = test::Naringar({{0, 8900.5}, {50, 2.25}});
@@ -57,6 +60,47 @@ TEST(Aterstallningsfil, VarjeFaltKommerTillbakaExakt) {
     EXPECT_EQ(ater.Dagbok.Maltidsnamn, "Mellanmål");
     EXPECT_EQ(ater.Berakningsfil, t->Berakningsfil);
     EXPECT_EQ(ater.Rubrik, "/hem/Łucja/vecka 1.dbok   Kvinna 40 år, 62,5 kg.");
+}
+
+// A copy of the first version (51 values a row and in the need) restores:
+// the need's later values are 0, the rows' later values unknown until the
+// food tables give them by code.
+TEST(Aterstallningsfil, ForstaVersionensKopiaLasesOchFarDeSenareVardenaUrTabellen) {
+    auto t = std::make_unique<TTillstand>();
+    t->Behov.Normtyp.clear();
+    t->Behov.Dagsbehov.fill(5);
+    TMaltidsrad& rad = t->Dagbok.Berakning[6][3][SistaPlats];
+    rad.Kod = QStringLiteral("A1");
+    rad.Livsmedel = QStringLiteral("Mjölk");
+    rad.Gram = 200;
+    rad.Naring.fill(2);
+    // The body of today's copy less the later six of the need (after three
+    // empty texts) and of the only row (the body's end), under version 1.
+    constexpr int Huvud = 23 + 4 + 4 + 2;
+    QByteArray kropp = Aterstallningsinnehall(*t).mid(Huvud);
+    kropp.remove(kropp.size() - 24, 24);
+    kropp.remove(12 + 4 * 51, 24);
+    QByteArray gammal = MedHuvud(kropp);
+    qToLittleEndian<qint32>(1, gammal.data() + 23);
+
+    const auto kopia = LasAterstallningsinnehall(gammal);
+    ASSERT_TRUE(kopia);
+    EXPECT_TRUE(kopia->AldreVersion);
+    EXPECT_EQ(kopia->Behov.Dagsbehov[50], 5);
+    EXPECT_EQ(kopia->Behov.Dagsbehov[51], 0);
+    EXPECT_EQ(kopia->Berakning[6][3][SistaPlats].Naring[50], 2);
+    EXPECT_TRUE(ArOkant(kopia->Berakning[6][3][SistaPlats].Naring[56]));
+
+    QTemporaryDir mapp;
+    test::SkapaLivsmedelstabell(mapp.path(), "fodtab100", {{"A1", "Mjölk", "", "", "glas", 200, "", {{51, 12}}}});
+    test::SkapaLivsmedelstabell(mapp.path(), "fodtab2005", {});
+    TLivsmedelstabeller tabeller;
+    TLivsmedelskatalog katalog;
+    OppnaLivsmedelstabeller(mapp.path(), tabeller, katalog);
+    FyllSenareNaringar(kopia->Berakning, tabeller);
+    EXPECT_EQ(kopia->Berakning[6][3][SistaPlats].Naring[51], 12);
+    EXPECT_EQ(kopia->Berakning[6][3][SistaPlats].Naring[50], 2);  // the copy's own values stay
+    EXPECT_TRUE(ArTom(kopia->Berakning[0][0][1]));
 }
 
 TEST(Aterstallningsfil, EjSparadBeräkningHarRubrikenEjSparad) {
