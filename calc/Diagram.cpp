@@ -17,21 +17,24 @@ const std::array<TFarg, 9> Stapelfarger{Farg::Bla,    Farg::Rod,    Farg::Gron, 
 const std::array<TFarg, 10> Radtextfarger{Farg::Svart, Farg::Bla,  Farg::Rod,  Farg::Gron, Farg::Fuchsia,
                                           Farg::Lila,  Farg::Lime, Farg::Gra,  Farg::Aqua, Farg::Svart};
 
-// The amount a bar's label shows: of the meal, the day or the period.
+// Of the meal, the day or the period, as the view shows them.
+template <typename T>
+const T& Visad(const TDagbok& dagbok, const std::array<std::array<T, AntalMaltider>, AntalDagar>& maltid,
+               const std::array<T, AntalDagar>& dag, const T& period) {
+    if (dagbok.Visning == 0) return maltid[dagbok.AktuellDag][dagbok.AktuellMaltid];
+    if (dagbok.Visning == 1) return dag[dagbok.AktuellDag];
+    return period;
+}
+
+// The amount a bar's label shows, and the rows that lack it.
 const TNaringsvarden& VisadMangd(const TTillstand& t) {
     const TResultat& r = t.Resultat;
-    const TDagbok& dagbok = t.Dagbok;
-    if (dagbok.Visning == 0) return r.Maltidssumma[dagbok.AktuellDag][dagbok.AktuellMaltid];
-    if (dagbok.Visning == 1) return r.Dagssumma[dagbok.AktuellDag];
-    return r.PeriodMedel;
+    return Visad(t.Dagbok, r.Maltidssumma, r.Dagssumma, r.PeriodMedel);
 }
 
 const TOkanda& VisadOkanda(const TTillstand& t) {
     const TResultat& r = t.Resultat;
-    const TDagbok& dagbok = t.Dagbok;
-    if (dagbok.Visning == 0) return r.MaltidsOkanda[dagbok.AktuellDag][dagbok.AktuellMaltid];
-    if (dagbok.Visning == 1) return r.DagsOkanda[dagbok.AktuellDag];
-    return r.PeriodOkanda;
+    return Visad(t.Dagbok, r.MaltidsOkanda, r.DagsOkanda, r.PeriodOkanda);
 }
 
 void LaggTill(TStapelserier& serier, int serie, double varde, const QString& etikett) {
@@ -91,10 +94,7 @@ TStapelserier Staplar(const TTillstand& t) {
 
 const TEnergifordelning& VisadEnergifordelning(const TTillstand& t) {
     const TResultat& r = t.Resultat;
-    const TDagbok& dagbok = t.Dagbok;
-    if (dagbok.Visning == 0) return r.MaltidsEnergi[dagbok.AktuellDag][dagbok.AktuellMaltid];
-    if (dagbok.Visning == 1) return r.DagsEnergi[dagbok.AktuellDag];
-    return r.PeriodEnergi;
+    return Visad(t.Dagbok, r.MaltidsEnergi, r.DagsEnergi, r.PeriodEnergi);
 }
 
 TSerie VerkligCirkel(const TTillstand& t) {

@@ -28,11 +28,11 @@ TSiffror Siffror(const TTillstand& t) {
     TSiffror siffror;
     siffror.Rubrik = {celler[KolumnLivsmedel] + QStringLiteral("  ") + celler[KolumnGram] + QStringLiteral(" gram"),
                       dagbok.Maltidsnamn, Dagtext(r, dagbok.AktuellDag)};
+    const TOkanda& maltid = r.MaltidsOkanda[dagbok.AktuellDag][dagbok.AktuellMaltid];
+    const TOkanda& dag = r.DagsOkanda[dagbok.AktuellDag];
     for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n) {
         if (!t.Urval.Valda[n]) continue;
         const int i = n - ForstaNaringsnummer;
-        const TOkanda& maltid = r.MaltidsOkanda[dagbok.AktuellDag][dagbok.AktuellMaltid];
-        const TOkanda& dag = r.DagsOkanda[dagbok.AktuellDag];
         siffror.Rader.append({katalog.NamnEnhet[n], Radmangd(vald, i, katalog.Decimaler[n]),
                               VisaTotal(r.Maltidssumma[dagbok.AktuellDag][dagbok.AktuellMaltid][i], n, katalog, maltid),
                               VisaTotal(r.Dagssumma[dagbok.AktuellDag][i], n, katalog, dag)});

@@ -54,6 +54,10 @@ bool HamtaLivsmedel(Tabell& fodtab100, const QString& kod) {
 }
 
 void FyllPlats(TMaltidsrad& rad, const QString& kod, const Tabell& tabell) {
+    FyllPlats(rad, kod, tabell, Naringsfalt(tabell));
+}
+
+void FyllPlats(TMaltidsrad& rad, const QString& kod, const Tabell& tabell, const TNaringsfalt& falt) {
     rad = TMaltidsrad{};
     SattText(rad.Kod, kod, KodBredd);
     SattText(rad.Livsmedel, tabell.Text(QStringLiteral("Livsmedel")), LivsmedelBredd);
@@ -67,7 +71,6 @@ void FyllPlats(TMaltidsrad& rad, const QString& kod, const Tabell& tabell) {
         SattText(*enheter[i], tabell.Text(QStringLiteral("Enhet%1").arg(i + 1)), EnhetBredd);
         *vikter[i] = TextTillTal(tabell.Text(QStringLiteral("port%1").arg(i + 1)));
     }
-    const TNaringsfalt falt = Naringsfalt(tabell);
     for (int i = 0; i < AntalNaringsamnen; ++i) rad.Naring[i] = falt[i] < 0 ? Okant : Naringsvarde(tabell.Varde(falt[i]));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Berakning.h"
+#include "core/Tabellayout.h"
 #include "platform/Tabell.h"
 
 #include <QString>
@@ -44,5 +45,7 @@ bool HamtaLivsmedel(Tabell& fodtab100, const QString& kod);
 // Fills the row from the food at the table's cursor, with one unit as the
 // amount.
 void FyllPlats(TMaltidsrad& rad, const QString& kod, const Tabell& tabell);
+// The same with the nutrients' fields found once, for a walk over many rows.
+void FyllPlats(TMaltidsrad& rad, const QString& kod, const Tabell& tabell, const TNaringsfalt& falt);
 
 }  // namespace matvarda

@@ -16,8 +16,8 @@ struct TEnergifordelning {
 
 // The rows of a meal, a day or the period whose value of a nutrient is
 // unknown, with all the rows counted: their totals are lower bounds. The
-// counts are floats (exact far beyond a week's rows) so that the summing
-// loop stays one vector loop.
+// counts are floats (exact far beyond a week's rows) so that they add in the
+// same vector registers as the sums.
 struct TOkanda {
     TNaringsvarden Gram{};
     TNaringsvarden Rader{};

@@ -47,8 +47,6 @@ bool ArNaringsfalt(int position) {
     return position >= ForstaNaringsfalt && position < ForstaNaringsfalt + FastaNaringsamnen;
 }
 
-
-
 }  // namespace
 
 void KravLivsmedelslayout(const Tabell& tabell) {
@@ -91,6 +89,10 @@ TNaringsfalt Naringsfalt(const QVector<Faltdefinition>& falt) {
             if (falt[i].Namn.compare(namn, Qt::CaseInsensitive) == 0) return i;
         return -1;
     });
+}
+
+TNaringsfalt Naringsfalt(const QSqlRecord& falt) {
+    return Naringsfalt([&](const QString& namn) { return falt.indexOf(namn); });
 }
 
 float Naringsvarde(const QVariant& varde) { return varde.isNull() ? Okant : varde.toFloat(); }

@@ -8,6 +8,8 @@
 #include "core/Naringsamnen.h"
 #include "platform/Tabell.h"
 
+#include <QSqlRecord>
+
 #include <array>
 #include <functional>
 
@@ -22,6 +24,7 @@ using TNaringsfalt = std::array<int, AntalNaringsamnen>;
 TNaringsfalt Naringsfalt(const std::function<int(const QString&)>& position);
 TNaringsfalt Naringsfalt(const Tabell& tabell);
 TNaringsfalt Naringsfalt(const QVector<Faltdefinition>& falt);
+TNaringsfalt Naringsfalt(const QSqlRecord& falt);
 
 // A stored nutrient value: an empty field is unknown.
 float Naringsvarde(const QVariant& varde);

@@ -28,12 +28,13 @@ constexpr qsizetype Kodersats = 500;
 // Looks the codes up in one query per batch and takes those found out of
 // the list.
 void HamtaRader(Tabell& tabell, QStringList& koder, TLivsmedelsrader& rader) {
+    const TNaringsfalt falt = Naringsfalt(tabell);
     for (qsizetype fran = 0; fran < koder.size(); fran += Kodersats) {
         const auto slut = koder.begin() + std::min(fran + Kodersats, koder.size());
         tabell.HittaNycklar(QVariantList(koder.begin() + fran, slut));
         for (; !tabell.Slut(); tabell.Nasta()) {
             const QString kod = tabell.Text(QStringLiteral("Kod"));
-            FyllPlats(rader[kod], kod, tabell);
+            FyllPlats(rader[kod], kod, tabell, falt);
         }
     }
     koder.removeIf([&](const QString& kod) { return rader.contains(kod); });

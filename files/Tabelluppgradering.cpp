@@ -14,19 +14,14 @@ namespace {
 const QString Fodtab100 = QStringLiteral("fodtab100");
 const QString Agencynummer = QStringLiteral("Res1");
 
-QString Citerat(const QString& namn) { return u'"' + QString(namn).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
-
 QString Faltnamn(int i) { return QString::fromUtf8(Naringslista[i].Falt); }
 
-void Kor(QSqlQuery& fraga, const QString& tabell) {
-    if (!fraga.exec())
-        throw Fel(QStringLiteral("Kan ej ändra tabellen %1: %2").arg(tabell, fraga.lastError().text()));
+Fel Andringsfel(const QString& tabell, const QSqlError& fel) {
+    return Fel(QStringLiteral("Kan ej ändra tabellen %1: %2").arg(tabell, fel.text()));
 }
 
-void Kor(QSqlDatabase& db, const QString& sql, const QString& tabell) {
-    QSqlQuery fraga(db);
-    fraga.prepare(sql);
-    Kor(fraga, tabell);
+void Kor(QSqlQuery& fraga, const QString& tabell) {
+    if (!fraga.exec()) throw Andringsfel(tabell, fraga.lastError());
 }
 
 // The agency's values of each food in the delivered table, by its number.
@@ -69,19 +64,20 @@ void LaggTillFalt(Tabell& tabell, const QVariant& standard, const QHash<QString,
     const TNaringsfalt falt = Naringsfalt(tabell);
     QSqlDatabase db = tabell.Databas();
     const QString namn = tabell.Namn();
-    if (!db.transaction()) throw Fel(QStringLiteral("Kan ej ändra tabellen %1: %2").arg(namn, db.lastError().text()));
+    if (!db.transaction()) throw Andringsfel(namn, db.lastError());
     try {
         for (int i = FastaNaringsamnen; i < AntalNaringsamnen; ++i) {
             if (falt[i] >= 0) continue;
-            Kor(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 REAL").arg(Citerat(namn), Citerat(Faltnamn(i))), namn);
-            if (standard.isNull()) continue;
             QSqlQuery fraga(db);
+            fraga.prepare(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 REAL").arg(Citerat(namn), Citerat(Faltnamn(i))));
+            Kor(fraga, namn);
+            if (standard.isNull()) continue;
             fraga.prepare(QStringLiteral("UPDATE %1 SET %2 = ?").arg(Citerat(namn), Citerat(Faltnamn(i))));
             fraga.bindValue(0, standard);
             Kor(fraga, namn);
         }
         if (varden) FyllFranLeveransen(db, namn, *varden);
-        if (!db.commit()) throw Fel(QStringLiteral("Kan ej ändra tabellen %1: %2").arg(namn, db.lastError().text()));
+        if (!db.commit()) throw Andringsfel(namn, db.lastError());
     } catch (...) {
         db.rollback();
         throw;

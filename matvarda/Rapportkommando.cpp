@@ -1,9 +1,8 @@
 #include "matvarda/Rapportkommando.h"
 
-#include "files/Tabelluppgradering.h"
-
 #include "admin/Installningar.h"
 #include "calc/RaknaOm.h"
+#include "files/Tabelluppgradering.h"
 #include "platform/Fel.h"
 #include "files/Sparadberakning.h"
 #include "matvarda/Arbetsmapp.h"

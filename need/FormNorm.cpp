@@ -2,7 +2,6 @@
 
 #include "core/Inmatning.h"
 #include "core/Losenord.h"
-#include "core/Tabellayout.h"
 #include "need/Norm.h"
 #include "platform/Kolumnurval.h"
 #include "platform/Tabellmodell.h"
@@ -40,10 +39,6 @@ QVector<int> Kolumnordning(const TNaringsfalt& naringsfalt) {
     for (int i = FastaNaringsamnen; i < AntalNaringsamnen; ++i)
         if (naringsfalt[i] >= 0) ordning << naringsfalt[i];
     return ordning;
-}
-
-TNaringsfalt NaringsfaltIModell(const QSqlRecord& falt) {
-    return Naringsfalt([&](const QString& namn) { return falt.indexOf(namn); });
 }
 
 // Numbers are typed as Swedish users type them ("12,5"); an emptied cell
@@ -171,20 +166,20 @@ void TFormNorm::KopplaGrid() {
     DBISAMTableNorm->setEditStrategy(TTabellmodell::OnRowChange);
     DBISAMTableNorm->setSort(NrKolumn, Qt::AscendingOrder);
     if (!DBISAMTableNorm->select()) throw Fel(DBISAMTableNorm->lastError().text());
-    Normkolumner = new TKolumnurval(Kolumnordning(NaringsfaltIModell(DBISAMTableNorm->record())), this);
+    const TNaringsfalt naringsfalt = Naringsfalt(DBISAMTableNorm->record());
+    Normkolumner = new TKolumnurval(Kolumnordning(naringsfalt), this);
     Normkolumner->setSourceModel(DBISAMTableNorm);
     DBISAMDBGridNorm->setModel(Normkolumner);
     DBISAMDBGridNorm->setItemDelegate(new TNormdelegat(*Normkolumner, omgivning_.Dialogerna, DBISAMDBGridNorm));
     connect(DBISAMDBGridNorm->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFormNorm::LamnaRad);
-    Namnge();
+    Namnge(naringsfalt);
 }
 
-void TFormNorm::Namnge() {
+void TFormNorm::Namnge(const TNaringsfalt& naringsfalt) {
     const std::pair<int, const char*> namn[]{{KjKolumn, "kJ"},     {KcalKolumn, "kcal"}, {ProtKolumn, "Prot g"},
                                              {FettKolumn, "Fett g"}, {KolhKolumn, "Kolh g"}};
     for (const auto& [kolumn, text] : namn)
         DBISAMTableNorm->setHeaderData(kolumn, Qt::Horizontal, QString::fromUtf8(text));
-    const TNaringsfalt naringsfalt = NaringsfaltIModell(DBISAMTableNorm->record());
     for (int i = FastaNaringsamnen; i < AntalNaringsamnen; ++i)
         if (naringsfalt[i] >= 0)
             DBISAMTableNorm->setHeaderData(naringsfalt[i], Qt::Horizontal,

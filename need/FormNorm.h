@@ -4,6 +4,7 @@
 // behind the password edits the table.
 
 #include "core/Omgivning.h"
+#include "core/Tabellayout.h"
 #include "core/Tillstand.h"
 #include "platform/Tabell.h"
 #include "platform/Tabellmodell.h"
@@ -49,7 +50,7 @@ private:
     void SkapaKontroller();
     void FormCreate();
     void KopplaGrid();
-    void Namnge();
+    void Namnge(const TNaringsfalt& naringsfalt);
     void LamnaRad(const QModelIndex& nu, const QModelIndex& forra);
     // Stores a changed row; false, after a message, when the store refuses it.
     bool SparaRaden();

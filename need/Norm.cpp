@@ -35,8 +35,7 @@ TInmatning LasNormnummer(const QString& text, const QList<int>& andraRadersNr) {
 }
 
 TNormrad LasNormrad(const QSqlRecord& rad) {
-    return Normrad(rad.value(Normfaltet).toString(), Naringsfalt([&](const QString& namn) { return rad.indexOf(namn); }),
-                   [&](int position) { return rad.value(position); });
+    return Normrad(rad.value(Normfaltet).toString(), Naringsfalt(rad), [&](int position) { return rad.value(position); });
 }
 
 // A long long holds up to about 9.2e18 and a single up to 3.4e38: larger

@@ -17,11 +17,11 @@
 #include <utility>
 
 namespace matvarda {
-namespace {
-
 QString Citerat(const QString& namn) {
     return '"' + QString(namn).replace('"', "\"\"") + '"';
 }
+
+namespace {
 
 QString NyAnslutning() {
     static QAtomicInt raknare;

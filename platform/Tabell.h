@@ -19,6 +19,9 @@ namespace matvarda {
 
 enum class Falttyp { Heltal, Flyttal, Text };
 
+// A table's or field's name quoted for SQL.
+QString Citerat(const QString& namn);
+
 struct Faltdefinition {
     QString Namn;
     Falttyp Typ = Falttyp::Text;
