@@ -113,12 +113,12 @@ void TFormInst::Button2Click() {
 // Applied first, so a failed write loses nothing of this run. A cell that
 // is refused leaves every setting as it was, and stays for the user to mend.
 void TFormInst::Button1Click() {
-    const TInstallningstexter texter = Celltexter();
-    if (const QString fel = Installningsfel(texter); !fel.isEmpty()) {
+    if (const QString fel = LasInstallningar(Celltexter(), installningar_); !fel.isEmpty()) {
         omgivning_.Dialogerna.Meddelande(fel);
         return;
     }
-    TillampaInstallningar(texter, installningar_);
+    const TInstallningstexter texter = Installningstexter(installningar_);
+    VisaCelltexter(texter);
     omgivning_.RaknaOm();
     if (!SkrivParafil(omgivning_.Fil(Parafil), texter))
         omgivning_.Dialogerna.Meddelande(

@@ -271,9 +271,13 @@ bool TFormTab::SparaRaden() {
     if (!DBISAMTableLivs) return true;
     if (QWidget* falt = DBISAMDBGrid1->indexWidget(DBISAMDBGrid1->currentIndex()))
         emit DBISAMDBGrid1->itemDelegate()->commitData(falt);
-    if (DBISAMTableLivs->SparaAndringar()) return true;
-    omgivning_.Dialogerna.Meddelande(DBISAMTableLivs->Fel());
-    return false;
+    const bool andrad = DBISAMTableLivs->isDirty();
+    if (!DBISAMTableLivs->SparaAndringar()) {
+        omgivning_.Dialogerna.Meddelande(DBISAMTableLivs->Fel());
+        return false;
+    }
+    if (andrad) omgivning_.LivsmedelAndrats();
+    return true;
 }
 
 void TFormTab::LasOm() {
@@ -285,6 +289,7 @@ void TFormTab::ButtonTaBortAsteriskClick() {
     try {
         const int antal = TaBortAsterisk(fodtab100_);
         LasOm();
+        omgivning_.LivsmedelAndrats();
         omgivning_.Dialogerna.Meddelande(AsteriskMeddelande(antal));
     } catch (const Fel& fel) {
         omgivning_.Dialogerna.Meddelande(QStringLiteral("Kan ej ändra livsmedelstabellen.\n%1").arg(fel.Meddelande()));
@@ -308,6 +313,7 @@ void TFormTab::ButtonLasTextfilClick() {
     const auto meddelande = ImporteraLivsmedelstabell(fodtab100_, *fil);
     if (!meddelande) return;
     LasOm();
+    omgivning_.LivsmedelAndrats();
     omgivning_.Dialogerna.Meddelande(*meddelande);
 }
 

@@ -41,12 +41,16 @@ TInstallningstexter Installningstexter(const TInstallningar& installningar) {
     return texter;
 }
 
-QString Installningsfel(const TInstallningstexter& texter) {
+QString LasInstallningar(const TInstallningstexter& texter, TInstallningar& installningar) {
+    std::array<float, AntalAndelar + AntalIdealvarden> tal{};
     for (size_t i = 0; i < texter.size(); ++i) {
         const QString namn = i < AntalAndelar ? Maltidsnamnen[i] : Idealrader[i - AntalAndelar];
-        const TInmatning tal = LasInmatning(Inmatningsfalt::Andel, texter[i], namn);
-        if (!tal.Varde) return tal.Meddelande;
+        const TInmatning last = LasInmatning(Inmatningsfalt::Andel, texter[i], namn);
+        if (!last.Varde) return last.Meddelande;
+        tal[i] = static_cast<float>(*last.Varde);
     }
+    for (int i = 0; i < AntalAndelar; ++i) installningar.Maltidsandel[i] = tal[i] / 100;
+    for (int i = 0; i < AntalIdealvarden; ++i) installningar.Idealfordelning.*Idealfalt[i] = tal[AntalAndelar + i];
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program-wide settings: meal shares and the ideal energy distribution,
-// kept in matvarda.para as the ten grid cells exactly as typed.
+// kept in matvarda.para as the ten numbers, one a line.
 
 #include "core/Tillstand.h"
 
@@ -27,12 +27,14 @@ extern const std::array<QString, AntalIdealvarden> Idealrader;
 std::optional<TInstallningstexter> LasParafil(const QString& fil);
 bool SkrivParafil(const QString& fil, const TInstallningstexter& texter);
 
-// The message for the first cell that is no number from 0 to 100; empty
-// when every cell can be applied. Only what the user typed is checked so:
-// the file is read as it stands.
-QString Installningsfel(const TInstallningstexter& texter);
+// The cells as the user typed them: each must be a number from 0 to 100.
+// The message for the first that is not, with every setting left as it
+// was; empty when all were taken. The numbers read are what is kept and
+// written back, never the typed text.
+QString LasInstallningar(const TInstallningstexter& texter, TInstallningar& installningar);
 
-// Cells that are no number give 0; shares are divided by 100.
+// The file's own reading, kept as it always was: cells that are no number
+// give 0; shares are divided by 100.
 void TillampaInstallningar(const TInstallningstexter& texter, TInstallningar& installningar);
 
 }  // namespace matvarda

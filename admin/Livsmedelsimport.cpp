@@ -48,10 +48,13 @@ TTabellrad TomRad() {
 void Satt(TTabellrad& rad, const QString& falt, const QVariant& varde) { rad[Falt(falt)] = varde; }
 QVariant Hamta(const TTabellrad& rad, const QString& falt) { return rad[Falt(falt)]; }
 
+// A reserve row holds no nutrient values: what the user never types for an
+// own food is unknown, not 0.
 TTabellrad Reservrad(int lopnummer) {
     TTabellrad rad = TomRad();
     Satt(rad, QStringLiteral("Kod"), Reservkod(lopnummer));
     Satt(rad, QStringLiteral("Livsmedel"), Reservnamn);
+    for (const TNaring& naring : Naringslista) Satt(rad, QString::fromUtf8(naring.Falt), QVariant());
     return rad;
 }
 

@@ -5,13 +5,13 @@
 
 #include "admin/Livsmedelsregler.h"
 #include "admin/Livsmedelsutgava.h"
+#include "core/Livsmedel.h"
 
 #include <QVariantList>
 
 namespace matvarda {
 
 constexpr int AntalReservrader = 100;
-inline const QString Reservnamn = QStringLiteral("RESERV");
 
 // A row of a food table in field order (Livsmedelsfalt).
 using TTabellrad = QVariantList;

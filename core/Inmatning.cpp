@@ -40,19 +40,22 @@ TRegel Regel(Inmatningsfalt falt) {
     return {};
 }
 
-bool ArMangd(Inmatningsfalt falt) { return falt == Inmatningsfalt::Antal || falt == Inmatningsfalt::Gram; }
-
-QString Talet(double tal) { return QString::number(tal, 'f', QLocale::FloatingPointShortest); }
+// The grams an amount stands for: a count is of the row's unit, grams are grams.
+std::optional<double> MangdGram(Inmatningsfalt falt, double tal, float gramPerEnhet) {
+    if (falt == Inmatningsfalt::Antal) return tal * gramPerEnhet;
+    if (falt == Inmatningsfalt::Gram) return tal;
+    return std::nullopt;
+}
 
 // Why a number read is refused; empty when it is taken.
 QString Fel(const TRegel& regel, double tal, const QString& skrivet) {
     if (tal < 0) return QStringLiteral("talet får inte vara negativt (%1).").arg(skrivet);
     if (regel.Heltal && tal != std::floor(tal)) return QStringLiteral("%1 är inget heltal.").arg(skrivet);
     if (regel.MinstUtesluten && tal <= regel.Minst)
-        return QStringLiteral("talet måste vara större än %1 (%2).").arg(Talet(regel.Minst), skrivet);
+        return QStringLiteral("talet måste vara större än %1 (%2).").arg(Taltext(regel.Minst), skrivet);
     if (tal >= regel.Minst && tal <= regel.Storst) return {};
     const QString enhet = *regel.Enhet ? QStringLiteral(" ") + QString::fromUtf8(regel.Enhet) : QString();
-    return QStringLiteral("%1 ligger utanför %2–%3%4.").arg(skrivet, Talet(regel.Minst), Talet(regel.Storst), enhet);
+    return QStringLiteral("%1 ligger utanför %2–%3%4.").arg(skrivet, Taltext(regel.Minst), Taltext(regel.Storst), enhet);
 }
 
 TInmatning Nekad(const QString& namn, const QString& varfor) { return {std::nullopt, Inmatningsfel(namn, varfor)}; }
@@ -64,7 +67,7 @@ TInmatning Las(Inmatningsfalt falt, const QString& text, float gramPerEnhet, con
         return regel.TomArNoll ? TInmatning{0.0, {}} : Nekad(namn, QStringLiteral("fältet är tomt."));
     const std::optional<double> tal = LasDecimaltal(skrivet);
     if (!tal) return Nekad(namn, QStringLiteral("\"%1\" är inget tal.").arg(skrivet));
-    if (ArMangd(falt) && *tal * gramPerEnhet > StorstaMangdGram)
+    if (const auto gram = MangdGram(falt, *tal, gramPerEnhet); gram && *gram > StorstaMangdGram)
         return Nekad(namn, QStringLiteral("mängden får vara högst 100 kg (100000 g)."));
     if (const QString fel = Fel(regel, *tal, skrivet); !fel.isEmpty()) return Nekad(namn, fel);
     // "-0" is no negative number, and is kept as a plain 0.
@@ -80,6 +83,8 @@ TInmatning LasInmatning(Inmatningsfalt falt, const QString& text, float gramPerE
 TInmatning LasInmatning(Inmatningsfalt falt, const QString& text, const QString& namn) {
     return Las(falt, text, 1, namn);
 }
+
+QString Taltext(double tal) { return QString::number(tal, 'f', QLocale::FloatingPointShortest); }
 
 QString Inmatningsfel(const QString& namn, const QString& varfor) {
     return namn + QStringLiteral(": ") + varfor + QStringLiteral(" Det tidigare värdet står kvar.");

@@ -41,6 +41,10 @@ TInmatning LasInmatning(Inmatningsfalt falt, const QString& text, const QString&
 // The message of a refused field: "<namn>: <varför> Det tidigare värdet står kvar."
 QString Inmatningsfel(const QString& namn, const QString& varfor);
 
+// A number taken from a field, as it is kept in a text file: "." and no
+// more digits than it needs ("1.5", "25").
+QString Taltext(double tal);
+
 // A price as the delivered table writes it: "." and at most two decimals,
 // no exponent, so that every reader of the table takes it.
 QString Pristext(double kronor);

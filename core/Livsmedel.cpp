@@ -29,11 +29,13 @@ void OppnaLivsmedelstabeller(const QString& tabellmapp, TLivsmedelstabeller& tab
     tabeller.Fodtab2005.SattMapp(tabellmapp);
     tabeller.Fodtab2005.Oppna();
     KravLivsmedelslayout(tabeller.Fodtab2005);
-    Tabell& tabell = tabeller.Fodtab100;
-    tabell.Oppna();
-    KravLivsmedelslayout(tabell);
-    tabell.ValjIndex(QStringLiteral("livsmedel"));
+    tabeller.Fodtab100.Oppna();
+    KravLivsmedelslayout(tabeller.Fodtab100);
+    LasLivsmedelskatalog(tabeller.Fodtab100, katalog);
+}
 
+void LasLivsmedelskatalog(Tabell& tabell, TLivsmedelskatalog& katalog) {
+    tabell.ValjIndex(QStringLiteral("livsmedel"));
     katalog.Livsmedelslista.clear();
     katalog.Grupplista = {QStringLiteral("Bröd")};
     const QList<int> position{

@@ -10,6 +10,9 @@
 
 namespace matvarda {
 
+// The name of a food table's free rows, kept for the user's own foods.
+inline const QString Reservnamn = QStringLiteral("RESERV");
+
 // One food of the in-memory list that the food picker searches.
 struct TLivsmedelspost {
     QString Kod;
@@ -38,6 +41,10 @@ struct TLivsmedelstabeller {
 // read (KravLivsmedelslayout), throws Fel.
 void OppnaLivsmedelstabeller(const QString& tabellmapp, TLivsmedelstabeller& tabeller,
                              TLivsmedelskatalog& katalog);
+
+// Builds the food list and the group list again from the open fodtab100,
+// after the table changed.
+void LasLivsmedelskatalog(Tabell& fodtab100, TLivsmedelskatalog& katalog);
 
 // Puts fodtab100's cursor on the food with the code; false when missing.
 bool HamtaLivsmedel(Tabell& fodtab100, const QString& kod);

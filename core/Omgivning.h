@@ -25,6 +25,9 @@ struct TOmgivning {
     // A report was written to the file: the main window says where and
     // offers to open it. Empty where nobody listens.
     std::function<void(const QString&)> RapportSparad;
+    // The food table changed outside the calculation (a row of the food
+    // table editor): the food list and the type-ahead are built again.
+    std::function<void()> LivsmedelAndrade;
 
     // A file of the working folder.
     QString Fil(const QString& namn) const { return QDir(Arbetsmapp).filePath(namn); }
@@ -34,6 +37,9 @@ struct TOmgivning {
     }
     void Avsluta() const {
         if (AvslutaSteg) AvslutaSteg();
+    }
+    void LivsmedelAndrats() const {
+        if (LivsmedelAndrade) LivsmedelAndrade();
     }
 };
 

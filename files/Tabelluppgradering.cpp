@@ -1,5 +1,6 @@
 #include "files/Tabelluppgradering.h"
 
+#include "core/Livsmedel.h"
 #include "core/Tabellayout.h"
 
 #include <QDir>
@@ -99,6 +100,35 @@ void Uppgradera(const QString& mapp, const QString& namn, const QVariant& standa
     tabell.Stang();
 }
 
+// Reserve rows written before an own food's untyped values were unknown
+// held 0 in every nutrient; a row the user named keeps what it holds.
+void TomReservrader(const QString& mapp) {
+    Tabell tabell(mapp, Fodtab100);
+    if (!tabell.Finns()) return;
+    tabell.Oppna();
+    QStringList satt;
+    QStringList ifyllda;
+    for (const int position : Naringsfalt(tabell)) {
+        if (position < 0) continue;
+        const QString f = Citerat(tabell.Faltnamn(position));
+        satt << f + QStringLiteral(" = NULL");
+        ifyllda << f + QStringLiteral(" IS NOT NULL");
+    }
+    const QString villkor = QStringLiteral("upper(%1) = ? AND (%2)")
+                                .arg(Citerat(QStringLiteral("Livsmedel")), ifyllda.join(QStringLiteral(" OR ")));
+    QSqlDatabase db = tabell.Databas();
+    QSqlQuery fraga(db);
+    fraga.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(Citerat(Fodtab100), villkor));
+    fraga.bindValue(0, Reservnamn);
+    Kor(fraga, Fodtab100);
+    // An unchanged table is not written at all.
+    if (!fraga.next() || fraga.value(0).toInt() == 0) return;
+    fraga.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                      .arg(Citerat(Fodtab100), satt.join(QStringLiteral(", ")), villkor));
+    fraga.bindValue(0, Reservnamn);
+    Kor(fraga, Fodtab100);
+}
+
 }  // namespace
 
 bool HarAldreLayout(const Tabell& tabell) {
@@ -123,6 +153,7 @@ std::optional<QString> UppgraderaTabeller(const QString& tabellmapp, const QStri
                                 "Den gamla tabellen finns kvar som %1.")
                      .arg(QDir::toNativeSeparators(QDir::cleanPath(kopia)));
     }
+    TomReservrader(tabellmapp);
     if (Aldre(tabellmapp, QStringLiteral("fodtab2005"))) Uppgradera(tabellmapp, QStringLiteral("fodtab2005"), QVariant());
     if (Aldre(tabellmapp, QStringLiteral("normer"))) {
         Uppgradera(tabellmapp, QStringLiteral("normer"), QVariant(0.0));

@@ -19,7 +19,9 @@ bool HarAldreLayout(const Tabell& tabell);
 // delivered fodtab100 by the agency's number (Res1), and their values that
 // the agency leaves empty become unknown; own rows get the later values
 // unknown. fodtab2005 gets the later values unknown, a norm table needs of
-// 0. Returns the message for the user when something was changed. Throws
+// 0. The unused reserve rows of fodtab100 lose the 0s an earlier program
+// stored in them: an own food's values are unknown until typed. Returns
+// the message for the user when something was changed. Throws
 // Fel when a table cannot be changed; the table is then as it was.
 std::optional<QString> UppgraderaTabeller(const QString& tabellmapp, const QString& leveransmapp);
 

@@ -75,13 +75,27 @@ public:
         return editor;
     }
 
+    // A cell left with Tab, an arrow or a click takes its number as Enter
+    // does, so that what the row shows is what it counts.
+    void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& index) const override {
+        const QString fore = index.data().toString();
+        QStyledItemDelegate::setModelData(editor, modell, index);
+        const QString text = index.data().toString();
+        if (enter_ || text == fore) return;
+        QMetaObject::invokeMethod(grid_, [g = grid_, rad = index.row(), kolumn = index.column(), text] {
+            emit g->CellLamnad(rad, kolumn, text);
+        }, Qt::QueuedConnection);
+    }
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* handelse) override {
         if (handelse->type() == QEvent::KeyPress) {
             const int tangent = static_cast<QKeyEvent*>(handelse)->key();
             if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter) {
                 auto* editor = static_cast<QWidget*>(objekt);
+                enter_ = true;
                 emit commitData(editor);
+                enter_ = false;
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 const QModelIndex index = grid_->currentIndex();
                 QMetaObject::invokeMethod(grid_, [g = grid_, index] {
@@ -95,6 +109,7 @@ protected:
 
 private:
     TMaltidsgrid* grid_;
+    mutable bool enter_ = false;
 };
 
 QPushButton* Knapp(const QString& text, QWidget* foralder) { return new QPushButton(text, foralder); }
@@ -213,16 +228,13 @@ TForm1::TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning 
     t_.Start = TStartlage{};
     LasInitdir(omgivning_.Arbetsmapp, t_.Start);
     OppnaLivsmedelstabeller(t_.Start.Tabellmapp, tabeller_, t_.Livsmedel);
-    dryckeskoder_ = Dryckeskoder(t_.Livsmedel);
-    typfilterindex_ = ByggTypfilterindex(t_.Livsmedel, InbyggdaSynonymer());
     anvandning_ = LasAnvandning(omgivning_.Fil(Anvandningsfil));
-    SattAnvandning(typfilterindex_, anvandning_);
+    ByggSokindex();
     anvandningTimer_ = new QTimer(this);
     anvandningTimer_->setSingleShot(true);
     anvandningTimer_->setInterval(AnvandningFordrojning);
     connect(anvandningTimer_, &QTimer::timeout, this, &TForm1::SparaAnvandningen);
-    ComboBoxSLVgrupp->addItems(t_.Livsmedel.Grupplista);
-    ComboBoxSLVgrupp->setCurrentIndex(-1);
+    VisaGrupplistan();
     t_.Dagbok.Maltidsnamn = Maltidsnamnen[0];
     t_.Behov.Dagsbehov.fill(100.0f);
     LasNaringsnamn(omgivning_.Fil(QStringLiteral("nvnamn.txt")), t_.Katalog);
@@ -234,6 +246,33 @@ TForm1::TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning 
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::ByggSokindex() {
+    dryckeskoder_ = Dryckeskoder(t_.Livsmedel);
+    typfilterindex_ = ByggTypfilterindex(t_.Livsmedel, InbyggdaSynonymer());
+    SattAnvandning(typfilterindex_, anvandning_);
+}
+
+void TForm1::VisaGrupplistan() {
+    ComboBoxSLVgrupp->clear();
+    ComboBoxSLVgrupp->addItems(t_.Livsmedel.Grupplista);
+    ComboBoxSLVgrupp->setCurrentIndex(-1);
+}
+
+// The food table editor changed the table: a food added or renamed there is
+// found from the next keystroke, and a list being typed shows it at once.
+void TForm1::LasOmLivsmedel() {
+    LasLivsmedelskatalog(tabeller_.Fodtab100, t_.Livsmedel);
+    ByggSokindex();
+    {
+        // The list of groups is refilled, not chosen from.
+        const QSignalBlocker tyst(ComboBoxSLVgrupp);
+        const QString vald = ComboBoxSLVgrupp->currentText();
+        VisaGrupplistan();
+        ComboBoxSLVgrupp->setCurrentIndex(ComboBoxSLVgrupp->findText(vald));
+    }
+    if (!EditTypfilter->text().isEmpty()) EditTypfilterChange(EditTypfilter->text());
+}
 
 void TForm1::SkapaKontroller() {
     auto* central = new QWidget(this);
@@ -296,6 +335,7 @@ QWidget* TForm1::SkapaMaltidsdel() {
         RaknaOm();
     });
     connect(StringGridMaltid, &TMaltidsgrid::EnterTryckt, this, &TForm1::StringGridMaltidKeyPress);
+    connect(StringGridMaltid, &TMaltidsgrid::CellLamnad, this, &TForm1::StringGridMaltidLamnad);
     connect(StringGridMaltid, &TMaltidsgrid::LivsmedelSlappt, this, [this](int listrad, int slot) {
         ListBoxLivs->setCurrentRow(listrad);
         LaggTillLivsmedel(slot, true);
@@ -664,6 +704,17 @@ void TForm1::StringGridMaltidKeyPress(int rad, int kolumn, const QString& text) 
         return;
     }
     Andra(kolumn == KolumnGram ? Steg::AndraGram : Steg::AndraAntal, redigera);
+}
+
+// Only the number cells act when left; the cursor stays where the user went.
+void TForm1::StringGridMaltidLamnad(int rad, int kolumn, const QString& text) {
+    if (kolumn != KolumnAntal && kolumn != KolumnGram && kolumn != KolumnPris) return;
+    const int nyRad = StringGridMaltid->currentRow();
+    const int nyKolumn = StringGridMaltid->currentColumn();
+    StringGridMaltidKeyPress(rad, kolumn, text);
+    if (nyRad < 0) return;
+    t_.Dagbok.AktuellRad = nyRad + 1;
+    t_.Dagbok.AktuellKolumn = nyKolumn;
 }
 
 void TForm1::StringGridMaltidHogerklick(const QPoint& punkt) {

@@ -55,6 +55,8 @@ public:
 
 signals:
     void EnterTryckt(int rad, int kolumn, const QString& text);
+    // An edited cell was left other than by Enter.
+    void CellLamnad(int rad, int kolumn, const QString& text);
     void LivsmedelSlappt(int listrad, int slot);
 
 protected:
@@ -88,6 +90,8 @@ public:
     // Double click and "OK": the first empty slot.
     void LaggTillValtLivsmedel() { LaggTillLivsmedel(0, false); }
     void StringGridMaltidKeyPress(int rad, int kolumn, const QString& text);
+    void StringGridMaltidLamnad(int rad, int kolumn, const QString& text);
+    void LasOmLivsmedel();
     void StringGridMaltidHogerklick(const QPoint& punkt);
     void ListBoxViktenClick(int rad);
     // Enter in the type-ahead field or the food list: the food is added and
@@ -174,6 +178,8 @@ private:
     // The use counts to their file; a count that cannot be saved costs only
     // the order of the next session's lists, so it is not worth a message.
     void SparaAnvandningen();
+    void ByggSokindex();
+    void VisaGrupplistan();
     void RaknaOm();
     // One change of the calculation as a step of the history, then the
     // recalculation when the change gave true.

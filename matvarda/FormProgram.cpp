@@ -195,6 +195,9 @@ TOmgivning TProgram::Omgivning() {
             [this] { Historik.AvslutaSammanslagning(); },
             [this](const QString& fil) {
                 if (Form1) Form1->VisaSparadRapport(fil);
+            },
+            [this] {
+                if (Form1) Form1->LasOmLivsmedel();
             }};
 }
 

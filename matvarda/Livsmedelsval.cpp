@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace matvarda {
 namespace {
@@ -23,7 +24,7 @@ bool UtanforRavarugrupperna(const TLivsmedelspost& post) { return !post.Kod.isEm
 
 // The placeholder rows of the food table; no search lists them.
 bool ArReservrad(const TLivsmedelspost& post) {
-    return post.Livsmedel.compare(QLatin1String("RESERV"), Qt::CaseInsensitive) == 0;
+    return post.Livsmedel.compare(Reservnamn, Qt::CaseInsensitive) == 0;
 }
 
 // Lower case without accents, except that å, ä and ö stay the letters of
@@ -255,7 +256,10 @@ void SattAnvandning(TTypfilterindex& index, const TAnvandning& anvandning) {
 }
 
 void RaknaAnvandning(TAnvandning& anvandning, TTypfilterindex& index, const QString& kod) {
-    const int antal = ++anvandning[kod];
+    // A count that has reached the largest int stays there.
+    int& raknare = anvandning[kod];
+    if (raknare < std::numeric_limits<int>::max()) ++raknare;
+    const int antal = raknare;
     for (TTyprad& rad : index.Rader)
         if (rad.Kod == kod) rad.Anvand = antal;
 }

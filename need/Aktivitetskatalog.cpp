@@ -35,13 +35,16 @@ bool SparaAktivitetskatalog(const QString& fil, const TAktivitetskatalog& katalo
     return SkrivTextrader(fil, Aktivitetskatalograder(katalog));
 }
 
-QString Aktivitetskatalogfel(const TAktivitetskatalog& katalog) {
-    for (auto post = katalog.begin() + 1; post != katalog.end(); ++post) {
+QString LasKatalogfaktorer(TAktivitetskatalog& katalog) {
+    TAktivitetskatalog lasta = katalog;
+    for (auto post = lasta.begin() + 1; post != lasta.end(); ++post) {
         if (!Namngiven(*post)) continue;
         const TInmatning faktor =
             LasInmatning(Inmatningsfalt::Aktivitetsfaktor, post->Faktor, QStringLiteral("Faktor för %1").arg(post->Namn));
         if (!faktor.Varde) return faktor.Meddelande;
+        post->Faktor = Taltext(*faktor.Varde);
     }
+    katalog = lasta;
     return {};
 }
 

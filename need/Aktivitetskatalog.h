@@ -24,10 +24,12 @@ bool LasAktivitetskatalog(const QString& fil, TAktivitetskatalog& katalog);
 QStringList Aktivitetskatalograder(const TAktivitetskatalog& katalog);
 bool SparaAktivitetskatalog(const QString& fil, const TAktivitetskatalog& katalog);
 
-// The message for the first activity whose typed factor is no number above
-// 0 and at most 20; empty when the catalogue can be saved. A file keeps its
-// own reading: only the editor checks.
-QString Aktivitetskatalogfel(const TAktivitetskatalog& katalog);
+// Reads every named activity's typed factor: each must be a number above 0
+// and at most 20, and is then kept as the number read ("1,5 " becomes
+// "1.5"). The message for the first that is not, with the catalogue left
+// as it was; empty when all were taken. A file keeps its own reading: only
+// the editor checks.
+QString LasKatalogfaktorer(TAktivitetskatalog& katalog);
 
 // The activities offered for picking: the rows after the headings whose
 // name is longer than 2 characters, in Swedish name order.

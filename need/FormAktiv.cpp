@@ -335,9 +335,13 @@ void TFormAktiv::KopplaTalfalt(TTalfalt& falt) {
 // Every keystroke that leaves a number the field takes recalculates; a
 // half-typed text waits for the field to be left.
 void TFormAktiv::Skrivet(TTalfalt& falt, const QString& text) {
-    if (!LasInmatning(falt.Slag, text).Varde) return;
+    const TInmatning tal = LasInmatning(falt.Slag, text);
+    if (!tal.Varde) return;
+    // The number read is kept, so "45 " is 45 years wherever it is read.
+    const QString lagrat = Taltext(*tal.Varde);
     Andra(falt.Steget, [&] {
-        *falt.Varde = text;
+        if (*falt.Varde == lagrat) return false;
+        *falt.Varde = lagrat;
         return true;
     });
 }
@@ -347,15 +351,14 @@ void TFormAktiv::Skrivet(TTalfalt& falt, const QString& text) {
 // takes finds nothing more to refuse. The typing, undone so, leaves no step.
 void TFormAktiv::Lamnat(TTalfalt& falt) {
     const TInmatning tal = LasInmatning(falt.Slag, falt.Falt->text());
-    if (!tal.Varde) {
-        if (falt.Lamnat != *falt.Varde)
-            Andra(falt.Steget, [&] {
-                *falt.Varde = falt.Lamnat;
-                return true;
-            });
-        SattText(falt.Falt, *falt.Varde);
-        omgivning_.Dialogerna.Meddelande(tal.Meddelande);
-    }
+    if (!tal.Varde && falt.Lamnat != *falt.Varde)
+        Andra(falt.Steget, [&] {
+            *falt.Varde = falt.Lamnat;
+            return true;
+        });
+    // A number taken shows as it is kept: "70 " becomes "70".
+    SattText(falt.Falt, *falt.Varde);
+    if (!tal.Varde) omgivning_.Dialogerna.Meddelande(tal.Meddelande);
     falt.Lamnat = *falt.Varde;
     omgivning_.Avsluta();
 }
@@ -363,7 +366,9 @@ void TFormAktiv::Lamnat(TTalfalt& falt) {
 // A value that comes from elsewhere (an opened calculation) is where a
 // refused typing goes back to.
 void TFormAktiv::VisaTalfalt(TTalfalt& falt) {
-    if (falt.Falt->text() == *falt.Varde) return;
+    // A field being typed in keeps its text while it reads as the value.
+    const auto skrivet = LasInmatning(falt.Slag, falt.Falt->text()).Varde;
+    if (falt.Falt->text() == *falt.Varde || (skrivet && Taltext(*skrivet) == *falt.Varde)) return;
     falt.Falt->setText(*falt.Varde);
     falt.Lamnat = *falt.Varde;
 }

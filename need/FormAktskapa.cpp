@@ -86,8 +86,8 @@ void TFormAktskapa::ButtonAndraClick() {
 
 // A refused factor saves nothing and stays in the table to be mended.
 void TFormAktskapa::ButtonSparaClick() {
-    const TAktivitetskatalog katalog = KatalogenITabellen();
-    if (const QString fel = Aktivitetskatalogfel(katalog); !fel.isEmpty()) {
+    TAktivitetskatalog katalog = KatalogenITabellen();
+    if (const QString fel = LasKatalogfaktorer(katalog); !fel.isEmpty()) {
         dialoger_.Meddelande(fel);
         return;
     }

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <sqlite3.h>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -179,7 +180,9 @@ QVariant Importvarde(const Textfalt& falt, Falttyp typ, int radnummer) {
     bool ok = false;
     const QVariant varde = typ == Falttyp::Heltal ? QVariant(falt.Text.trimmed().toLongLong(&ok))
                                                   : QVariant(falt.Text.trimmed().toDouble(&ok));
-    if (!ok) throw Fel(QStringLiteral("Rad %1: \"%2\" är inget tal").arg(radnummer).arg(falt.Text));
+    // toDouble also takes "inf" and "nan", which no table holds.
+    if (!ok || !std::isfinite(varde.toDouble()))
+        throw Fel(QStringLiteral("Rad %1: \"%2\" är inget tal").arg(radnummer).arg(falt.Text));
     return varde;
 }
 

@@ -1,7 +1,9 @@
 #include "admin/FormInst.h"
+#include "admin/Installningar.h"
 
 #include "platform/Textfil.h"
 #include "stod/Fonstertest.h"
+#include "stod/Stavningar.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,11 +79,27 @@ TEST_F(FormInstTest, VerkstallTillamparOchSkriverTioRader) {
     for (int r = 0; r < 4; ++r) inst->StringGrid1->item(r, 1)->setText(andelar[r]);
     inst->StringGrid2->item(5, 1)->setText("11,5");
     inst->Button1Click();
-    EXPECT_EQ(LasFil(mapp.Fil("matvarda.para")), QByteArray("20\r\n30\r\n30\r\n20\r\n15\r\n30\r\n55\r\n12.5\r\n7.5\r\n11,5\r\n"));
+    EXPECT_EQ(LasFil(mapp.Fil("matvarda.para")), QByteArray("20\r\n30\r\n30\r\n20\r\n15\r\n30\r\n55\r\n12.5\r\n7.5\r\n11.5\r\n"));
     const std::array<float, 4> vantat{0.2f, 0.3f, 0.3f, 0.2f};
     EXPECT_EQ(t.Installningar.Maltidsandel, vantat);
     EXPECT_FLOAT_EQ(t.Installningar.Idealfordelning.Mattat, 11.5f);
     EXPECT_TRUE(dialoger.Meddelanden.isEmpty());
+}
+
+// The share read is what is applied and written: "25 " is 25 % in the
+// program and in matvarda.para, which the next start reads.
+TEST_F(FormInstTest, TyptAndelSparasSomDenLastes) {
+    Starta();
+    Andra();
+    KontrolleraStavningar([&](const QString& text) {
+        dialoger.Meddelanden.clear();
+        inst->StringGrid1->item(0, 1)->setText(text);
+        inst->Button1Click();
+        if (!dialoger.Meddelanden.isEmpty()) return dialoger.Meddelanden.join('\n');
+        TInstallningar nasta;
+        TillampaInstallningar(LasParafil(mapp.Fil("matvarda.para")).value(), nasta);
+        return QStringLiteral("%1 %2 %3").arg(t.Installningar.Maltidsandel[0]).arg(nasta.Maltidsandel[0]).arg(inst->StringGrid1->item(0, 1)->text());
+    });
 }
 
 // A cell that is no percent from 0 to 100 is refused by name: no setting

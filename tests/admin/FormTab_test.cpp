@@ -1,10 +1,12 @@
 #include "admin/FormTab.h"
 
+#include "matvarda/FormTypfilter.h"
 #include "platform/Kolumnurval.h"
 #include "platform/SkriptadeDialoger.h"
 #include "print/FormForhandsvisning.h"
 #include "stod/Arbetsmapp.h"
 #include "stod/Fonstertest.h"
+#include "stod/Stavningar.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -232,6 +234,24 @@ TEST_F(FormTabTest, TaletLagrasOchVisasSomDetSkrevs) {
     QLocale::setDefault(forra);
 }
 
+// A price, a weight and a nutrient keep the number read, whatever blanks
+// surround it.
+TEST_F(FormTabTest, TyptTalLagrasSomDetLastes) {
+    LasUpp();
+    Visa();
+    for (const QString& falt : {QStringLiteral("kgpris"), QStringLiteral("port1"), Kj})
+        KontrolleraStavningar([&](const QString& text) {
+            dialoger.Meddelanden.clear();
+            Skriv("1002", falt, text);
+            LamnaRaden();
+            if (!dialoger.Meddelanden.isEmpty()) {
+                fonster->DBISAMTableLivs->revertAll();
+                return dialoger.Meddelanden.join('\n');
+            }
+            return Lagrat("1002", falt).toString();
+        });
+}
+
 // Each number column refuses what its rule refuses, with the message naming
 // its title, and the stored value stays; the typed text waits in the cell.
 TEST_F(FormTabTest, FelaktigtTalVagrasOchDetLagradeStarKvar) {
@@ -387,6 +407,36 @@ TEST_F(FormTabIProgrammet, MenynVisarTabellfonstret) {
     meny->trigger();
     EXPECT_TRUE(program.FormTab->isVisible());
     EXPECT_EQ(program.FormTab->DBISAMTableLivs->rowCount(), 10);
+}
+
+// An own food typed into a reserve row is found by its name at once, in the
+// type-ahead and in its picture group, and a renamed food by its new name.
+TEST_F(FormTabIProgrammet, AndradRadFinnsGenastIListanOchTypfiltret) {
+    Starta();
+    TFormTab& tab = *program.FormTab;
+    tab.show();  // the rows are read when the window is first shown
+    dialoger.SvaraText(QStringLiteral("takpann"));
+    tab.Button1Click();
+    TLivsmedelsmodell& modell = *tab.DBISAMTableLivs;
+    const auto satt = [&](const QString& kod, const QString& falt, const QVariant& varde) {
+        for (int r = 0; r < modell.rowCount(); ++r)
+            if (modell.index(r, 0).data().toString() == kod) modell.setData(modell.index(r, modell.fieldIndex(falt)), varde);
+    };
+    satt("B001", "Livsmedel", "Rotmos egen");
+    satt("B001", "Grupp2", "Grönsaker");
+    ASSERT_TRUE(tab.SparaRaden());
+    satt("1002", "Livsmedel", "Tomat körsbär");
+    ASSERT_TRUE(tab.SparaRaden());
+
+    QTest::keyClicks(form->EditTypfilter, "rotmos e");
+    ASSERT_GE(form->ListBoxLivs->count(), 1);
+    EXPECT_EQ(form->ListBoxLivs->item(0)->text(), "Rotmos egen");
+    QTest::keyClick(form->EditTypfilter, Qt::Key_Escape);
+    QTest::keyClicks(form->EditTypfilter, "tomat k");
+    ASSERT_GE(form->ListBoxLivs->count(), 1);
+    EXPECT_EQ(form->ListBoxLivs->item(0)->text(), "Tomat körsbär");
+    form->VisaBildgrupp("Grönsaker");
+    EXPECT_EQ(form->ListBoxLivs->findItems("Rotmos egen", Qt::MatchExactly).size(), 1);
 }
 
 TEST_F(FormTabIProgrammet, PrislistanVisasIRapportensForhandsvisning) {

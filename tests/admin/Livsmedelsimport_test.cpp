@@ -280,6 +280,13 @@ TEST_F(LivsmedelsimportTest, FreshTablesHoldTheReleaseAndTheReserve) {
     EXPECT_EQ(rader.at("A1234").Livsmedel, LangtNamn);  // longer than the 80 the list keeps
     EXPECT_EQ(rader.at("Z0001").Livsmedel, Reservnamn);
     EXPECT_EQ(rader.rbegin()->first, "Z0100");  // the reserve comes after every food
+    {
+        // An own food's values are unknown until the user types them.
+        Tabell fodtab100(Tabeller(), "fodtab100");
+        fodtab100.Oppna();
+        ASSERT_TRUE(fodtab100.HittaNyckel(QString("Z0100")));
+        for (const int position : Naringsfalt(fodtab100)) EXPECT_TRUE(fodtab100.Varde(position).isNull()) << position;
+    }  // the reserve comes after every food
     EXPECT_TRUE(LasRader(Tabeller(), "fodtab2005").empty());
 }
 

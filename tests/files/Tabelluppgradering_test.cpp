@@ -102,6 +102,21 @@ TEST_F(TabelluppgraderingTest, AldreArbetsmappFarFaltenEnGangMedKopiaOchMeddelan
     EXPECT_EQ(UppgraderaTabeller(mapp.path(), leverans.path()), std::nullopt);  // once
 }
 
+// A reserve row written with 0 in every nutrient becomes unknown; a row
+// the user named keeps its 0s, and a folder already mended is not written.
+TEST_F(TabelluppgraderingTest, OanvandaReservraderFarOkandaVarden) {
+    SkapaLivsmedelstabell(mapp.path(), "fodtab100",
+                          {{"Z0001", "Egen gröt", "", "", "", 0, ""}, {"Z0002", "RESERV", "", "", "", 0, ""}});
+    EXPECT_EQ(UppgraderaTabeller(mapp.path(), leverans.path()), std::nullopt);
+    for (const int naring : {0, Jod, AntalNaringsamnen - 1}) {
+        EXPECT_TRUE(Varde("fodtab100", "Z0002", naring).isNull()) << naring;
+        EXPECT_EQ(Varde("fodtab100", "Z0001", naring), QVariant(0.0)) << naring;
+    }
+    const auto fore = LasFil(QDir(mapp.path()).filePath("fodtab100.db"));
+    UppgraderaTabeller(mapp.path(), leverans.path());
+    EXPECT_EQ(LasFil(QDir(mapp.path()).filePath("fodtab100.db")), fore);
+}
+
 TEST_F(TabelluppgraderingTest, NyArbetsmappLamnasOrord) {
     SkapaLivsmedelstabell(mapp.path(), "fodtab100", {});
     SkapaNormtabell(mapp.path(), {});

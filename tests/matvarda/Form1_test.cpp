@@ -7,6 +7,7 @@
 #include "platform/Textfil.h"
 #include "stod/Arbetsmapp.h"
 #include "stod/Fonstertest.h"
+#include "stod/Stavningar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -130,6 +132,39 @@ TEST_F(Form1Test, EnterIAntalOchGramOchSparradKolumn) {
     Enter(1, 0, "Päron");
     EXPECT_EQ(dialoger.Meddelanden.last(), "Du kan inte ändra i denna kolumn");
     EXPECT_EQ(Cell(1, 0), "Äpple");
+}
+
+// A cell left with Tab counts what it shows at once: 350 g of a dish whose
+// portion is 300 g, with its energy, and no message later.
+TEST_F(Form1Test, CellenSomLamnasRaknarDetSkrivna) {
+    LaggTill("Ärtsoppa");
+    QTableWidget& grid = *form->StringGridMaltid;
+    grid.setFocus();
+    grid.setCurrentCell(0, KolumnGram);
+    grid.editItem(grid.item(0, KolumnGram));
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(0, KolumnGram)));
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "350");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(t.Dagbok.Berakning[0][0][1].Gram, 350);
+    EXPECT_EQ(Cell(1, KolumnGram), "350");
+    EXPECT_FLOAT_EQ(t.Resultat.Dagssumma[0][EnergiKj], 1400);  // 400 kJ per 100 g
+    EXPECT_TRUE(dialoger.Meddelanden.isEmpty()) << dialoger.Meddelanden.join('\n').toStdString();
+}
+
+// Each amount column keeps the number read, whatever blanks surround it.
+TEST_F(Form1Test, TyptTalIMaltidenRaknasSomDetLastes) {
+    LaggTill("Ärtsoppa");
+    for (const int kolumn : {KolumnAntal, KolumnGram, KolumnPris})
+        KontrolleraStavningar([&](const QString& text) {
+            dialoger.Meddelanden.clear();
+            Enter(1, kolumn, text);
+            if (!dialoger.Meddelanden.isEmpty()) return dialoger.Meddelanden.join('\n');
+            const TMaltidsrad& rad = t.Dagbok.Berakning[0][0][1];
+            return QStringLiteral("%1 g, %2 kr/kg").arg(rad.Gram).arg(rad.Kgpris);
+        });
 }
 
 TEST_F(Form1Test, OkaMinskaOchTaBortRad) {

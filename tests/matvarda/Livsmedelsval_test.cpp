@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace matvarda;
 using namespace matvarda::test;
@@ -234,6 +235,11 @@ TEST(Typfilter, AnvandaLivsmedelForstInomSinDel) {
     RaknaAnvandning(anvandning, index, "7");
     EXPECT_EQ(anvandning, TAnvandning({{"7", 1}}));
     EXPECT_EQ(Typfilter(index, "vatten", false).Namn, QStringList({"Vatten kranvatten", "Vatten kokosvatten"}));
+    // A count at the largest int stays there and keeps the food first.
+    anvandning["6"] = std::numeric_limits<int>::max();
+    RaknaAnvandning(anvandning, index, "6");
+    EXPECT_EQ(anvandning["6"], std::numeric_limits<int>::max());
+    EXPECT_EQ(Typfilter(index, "vatten", false).Namn, QStringList({"Vatten kokosvatten", "Vatten kranvatten"}));
 }
 
 TEST(Anvandning, SparasOchLasesOchFelaktigaRaderHoppasOver) {

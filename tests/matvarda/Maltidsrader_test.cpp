@@ -162,6 +162,55 @@ TEST_F(MaltidsraderTest, NekatTalAndrarIngentingOchNamngerFaltet) {
     EXPECT_EQ(dialoger.Meddelanden.size(), 1);
 }
 
+// Grams are checked as grams and a count as that many of the row's unit,
+// each up to 100 kg, for units of 1 g to 1 kg.
+TEST(MaltidsraderMangd, GramOchAntalVidGransenForVarjeEnhetsvikt) {
+    QTemporaryDir mapp;
+    SkapaLivsmedelstabell(mapp.path(), "fodtab100",
+                          {{"1", "Salt", "Övrigt", "Övrigt", "g", 1, "20", {{0, 0}}},
+                           {"5", "Socker", "Övrigt", "Övrigt", "tsk", 5, "20", {{0, 1700}}},
+                           {"300", "Ärtsoppa", "Rätter", "Övrigt", "portion", 300, "35", {{0, 400}}},
+                           {"1000", "Mjölk", "Mejeri", "Mjölk", "liter", 1000, "12", {{0, 250}}}});
+    SkapaLivsmedelstabell(mapp.path(), "fodtab2005", {});
+    TLivsmedelstabeller tabeller;
+    auto t = std::make_unique<TTillstand>();
+    OppnaLivsmedelstabeller(mapp.path(), tabeller, t->Livsmedel);
+    SkriptadeDialoger dialoger;
+    const struct {
+        const char* kod;
+        int kolumn;
+        const char* text;
+        float gram;  // -1: refused
+    } fall[] = {
+        {"1", KolumnGram, "100000", 100000},   {"1", KolumnGram, "100000,5", -1},
+        {"1", KolumnAntal, "100000", 100000},  {"1", KolumnAntal, "100000,5", -1},
+        {"5", KolumnGram, "100000", 100000},   {"5", KolumnGram, "100001", -1},
+        {"5", KolumnAntal, "20000", 100000},   {"5", KolumnAntal, "20000,5", -1},
+        {"300", KolumnGram, "350", 350},       {"300", KolumnGram, "600", 600},
+        {"300", KolumnGram, "100000", 100000}, {"300", KolumnGram, "100000,5", -1},
+        {"300", KolumnAntal, "333,33", 99999}, {"300", KolumnAntal, "333,34", -1},
+        {"1000", KolumnGram, "150", 150},      {"1000", KolumnGram, "100000", 100000},
+        {"1000", KolumnGram, "100001", -1},    {"1000", KolumnAntal, "100", 100000},
+        {"1000", KolumnAntal, "100,01", -1},
+    };
+    for (const auto& f : fall) {
+        TomPlats(t->Dagbok.AktuellaMaltiden()[1]);
+        ASSERT_TRUE(LaggTillLivsmedel(*t, tabeller.Fodtab100, dialoger, f.kod, 1, false));
+        const float fore = t->Dagbok.AktuellaMaltiden()[1].Gram;
+        dialoger.Meddelanden.clear();
+        RedigeraCell(*t, tabeller.Fodtab100, dialoger, f.kolumn, QString::fromUtf8(f.text));
+        const float gram = t->Dagbok.AktuellaMaltiden()[1].Gram;
+        const QString fall = QStringLiteral("%1 g/enhet, %2 i %3").arg(f.kod, f.text).arg(f.kolumn);
+        if (f.gram < 0) {
+            EXPECT_EQ(gram, fore) << fall.toStdString();
+            EXPECT_EQ(dialoger.Meddelanden.size(), 1) << fall.toStdString();
+        } else {
+            EXPECT_NEAR(gram, f.gram, 0.01) << fall.toStdString();
+            EXPECT_TRUE(dialoger.Meddelanden.isEmpty()) << fall.toStdString();
+        }
+    }
+}
+
 TEST_F(MaltidsraderTest, MisslyckadPrisskrivningAndrarBaraTemporart) {
     ASSERT_TRUE(LaggTillLivsmedel(*t, tabeller.Fodtab100, dialoger, "2001", 0, false));
     tabeller.Fodtab100.Stang();  // the table cannot take the write

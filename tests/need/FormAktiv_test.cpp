@@ -6,6 +6,7 @@
 #include "platform/SkriptadeDialoger.h"
 #include "print/FormUt.h"
 #include "stod/Fixtur.h"
+#include "stod/Stavningar.h"
 
 #include <QDate>
 #include <QLabel>
@@ -113,6 +114,22 @@ TEST_F(FormAktivTest, VisarStandardpersonenUtanAttAndraBehovet) {
     EXPECT_EQ(omrakningar, 0);
     EXPECT_FALSE(form.StringGridAktiv->isHidden());
     EXPECT_TRUE(form.StringGridAktivKj->isHidden());
+}
+
+// Age and weight keep the number read: "45 " is 45 years and "70 " 70 kg,
+// and the basal rate follows them, not a toddler's of 0 years.
+TEST_F(FormAktivTest, TyptAlderOchViktHallerSomDeLastes) {
+    for (QLineEdit* falt : {form.EditAge, form.Editkg})
+        test::KontrolleraStavningar([&](const QString& text) {
+            dialoger.Meddelanden.clear();
+            falt->setFocus();
+            falt->setText(text);
+            emit falt->textEdited(text);
+            emit falt->editingFinished();
+            if (!dialoger.Meddelanden.isEmpty()) return dialoger.Meddelanden.join('\n');
+            const TAktivitetslista& lista = t.Aktiviteter;
+            return QStringLiteral("%1 år %2 kg %3 kcal %4").arg(lista.Alder, lista.Vikt).arg(lista.Grundforbrukning).arg(falt->text());
+        });
 }
 
 TEST_F(FormAktivTest, MannenMedEnTimmesPromenadIKcalOchKj) {

@@ -1,8 +1,12 @@
 #include "need/FormAktskapa.h"
 
+#include "core/Naringsamnen.h"
+#include "need/Aktivitetskatalog.h"
+
 #include "platform/Textfil.h"
 #include "platform/SkriptadeDialoger.h"
 #include "stod/Fixtur.h"
+#include "stod/Stavningar.h"
 
 #include <QDir>
 #include <QLabel>
@@ -65,6 +69,23 @@ TEST_F(FormAktskapaTest, LaddarKatalogenOchSparasEfterLosenordet) {
     EXPECT_EQ(katalog[299], (TAktivitetspost{"Åka skidor", "7"}));
 }
 
+// The factor read is what the file keeps: "1,5 " is 1.5 at the next start,
+// never 0 (which made the energy per minute negative).
+TEST_F(FormAktskapaTest, TyptFaktorSparasSomDenLastes) {
+    TFormAktskapa form(katalog, dialoger, mapp.path(), nullptr);
+    dialoger.SvaraText(QStringLiteral("TAKPANN"));
+    form.ButtonAndra->click();
+    test::KontrolleraStavningar([&](const QString& text) {
+        dialoger.Meddelanden.clear();
+        form.StringGrid1->item(1, 1)->setText(text);
+        form.ButtonSpara->click();
+        if (dialoger.Meddelanden != QStringList{"Aktivitetslistan sparad"}) return dialoger.Meddelanden.join('\n');
+        TAktivitetskatalog sparad;
+        EXPECT_TRUE(LasAktivitetskatalog(fil, sparad));
+        return QStringLiteral("%1 %2").arg(sparad[2].Faktor).arg(TextTillTal(sparad[2].Faktor));
+    });
+}
+
 // A named activity's factor must be a number above 0 and at most 20: a
 // refused one saves nothing, and the file stays as it was.
 TEST_F(FormAktskapaTest, FelaktigFaktorVagrasOchFilenStarKvar) {
@@ -93,7 +114,7 @@ TEST_F(FormAktskapaTest, FelaktigFaktorVagrasOchFilenStarKvar) {
     form.StringGrid1->item(10, 1)->setText(QStringLiteral("abc"));
     form.ButtonSpara->click();
     EXPECT_EQ(dialoger.Meddelanden.last(), "Aktivitetslistan sparad");
-    EXPECT_EQ(katalog[2].Faktor, "0,9");
+    EXPECT_EQ(katalog[2].Faktor, "0.9");  // the number read, as the file keeps numbers
 }
 
 TEST_F(FormAktskapaTest, SaknadFilGerTomKatalogOchMisslyckadSparningSagsUt) {

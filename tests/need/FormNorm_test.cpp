@@ -3,6 +3,7 @@
 #include "platform/Kolumnurval.h"
 #include "platform/SkriptadeDialoger.h"
 #include "stod/Fonstertest.h"
+#include "stod/Stavningar.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -198,6 +199,19 @@ TEST_F(FormNormTest, FelaktigtTalVagrasOchDetLagradeStarKvar) {
                   meddelande.isEmpty() ? QStringList() : QStringList{meddelande + " Det tidigare värdet står kvar."});
         EXPECT_EQ(Lagrat(f.kolumn).toDouble(), f.lagrat.toDouble()) << f.text;
     }
+}
+
+// A need keeps the number read, whatever blanks surround it.
+TEST_F(FormNormTest, TyptBehovLagrasSomDetLastes) {
+    Starta();
+    LasUpp();
+    KontrolleraStavningar([&](const QString& text) {
+        dialoger.Meddelanden.clear();
+        Skriv(Cell(Rad(12), 14), text);
+        norm->DBISAMDBGridNorm->setCurrentIndex(Cell(Rad(11), 1));
+        if (!dialoger.Meddelanden.isEmpty()) return dialoger.Meddelanden.join('\n');
+        return Lagrat(14).toString();
+    });
 }
 
 TEST_F(FormNormTest, NyRadFarNastaNummerOchSparas) {

@@ -191,9 +191,18 @@ TEST_F(TabellTest, ExportOchImportGerSammaTabellTillbaka) {
 
 TEST_F(TabellTest, ImportMedFelaktigtTalAndrarIngenting) {
     const QString fil = QDir(mapp.path()).filePath("fel.txt");
-    SkrivBytes(fil, "\"Kod\",\"Livsmedel\",\"Portionsstorlek\"\r\n\"7777\",\"Ny\",\"10\"\r\n\"2001\",\"X\",\"tio\"\r\n");
-    EXPECT_THROW(tabell.ImporteraText(fil), Fel);
-    EXPECT_FALSE(tabell.HittaNyckel(QString("7777")));
+    // toDouble reads "inf" and "nan", which no table may hold.
+    for (const char* tal : {"tio", "inf", "nan", "-inf"}) {
+        SkrivBytes(fil, QByteArray("\"Kod\",\"Livsmedel\",\"Portionsstorlek\"\r\n\"7777\",\"Ny\",\"10\"\r\n\"2001\",\"X\",\"") +
+                            tal + "\"\r\n");
+        try {
+            tabell.ImporteraText(fil);
+            ADD_FAILURE() << tal;
+        } catch (const Fel& fel) {
+            EXPECT_EQ(fel.Meddelande(), QStringLiteral("Rad 3: \"%1\" är inget tal").arg(tal));
+        }
+        EXPECT_FALSE(tabell.HittaNyckel(QString("7777"))) << tal;
+    }
 }
 
 TEST(Fel, FelBarTabellensEgetMeddelande) {
