@@ -8,8 +8,11 @@
 #include "platform/Tabell.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -148,6 +151,36 @@ QVector<TNormkolumn> LasNormer(const QString& kalla) {
     return kolumner;
 }
 
+// The releases in source/, oldest first.
+QVector<TUtgava> LasUtgavorna(const QDir& data) {
+    const QDir kallor(data.filePath(QStringLiteral("source")));
+    QVector<TUtgava> utgavor;
+    for (const QString& fil : kallor.entryList({QStringLiteral("*.csv"), QStringLiteral("*.xlsx")}, QDir::Files))
+        utgavor.append(LasUtgava(kallor.filePath(fil)));
+    if (utgavor.isEmpty()) throw Fel(QStringLiteral("source/ har ingen utgåva (.csv eller .xlsx)"));
+    std::sort(utgavor.begin(), utgavor.end(), [](const TUtgava& a, const TUtgava& b) { return a.Version < b.Version; });
+    return utgavor;
+}
+
+// The food tables as a user's update makes them: the oldest release built
+// fresh, every later one brought in as an update, so that a food keeps the
+// code it first had and the foods a release dropped stay in fodtab2005.
+QStringList ByggLivsmedelsleverans(const QDir& data, const QString& utmapp) {
+    const QVector<TUtgava> utgavor = LasUtgavorna(data);
+    const TLivsmedelsregler regler = TLivsmedelsregler::Las(data.filePath(QStringLiteral("regler")));
+    QTemporaryDir arbete(QDir(utmapp).filePath(QStringLiteral(".leverans-XXXXXX")));
+    if (!arbete.isValid()) throw Fel(QStringLiteral("Kan ej skapa en arbetsmapp i %1").arg(utmapp));
+    QStringList varningar = ByggLivsmedelstabeller(utgavor.first(), regler, arbete.path()).Varningar;
+    for (qsizetype i = 1; i < utgavor.size(); ++i)
+        varningar << UppdateraLivsmedelstabeller(utgavor[i], regler, arbete.path()).Varningar;
+    for (const QString& namn : {QStringLiteral("fodtab100.db"), QStringLiteral("fodtab2005.db")}) {
+        const QString fil = QDir(utmapp).filePath(namn);
+        QFile::remove(fil);
+        if (!QFile::rename(QDir(arbete.path()).filePath(namn), fil)) throw Fel(QStringLiteral("Kan ej skriva %1").arg(fil));
+    }
+    return varningar;
+}
+
 }  // namespace
 
 void ByggNormtabell(const QString& kalla, const QString& mapp) {
@@ -218,12 +251,7 @@ QStringList ByggLeverans(const QString& datamapp, const QString& utmapp) {
     const QDir data(datamapp);
     const QDir ut(utmapp);
     QDir().mkpath(utmapp);
-    const QStringList utgavor = QDir(data.filePath(QStringLiteral("source"))).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
-    if (utgavor.size() != 1) throw Fel(QStringLiteral("source/ ska ha exakt en utgåva (.csv)"));
-
-    const TUtgava utgava = LasUtgava(data.filePath(QStringLiteral("source/") + utgavor[0]));
-    const TLivsmedelsregler regler = TLivsmedelsregler::Las(data.filePath(QStringLiteral("regler")));
-    const TImportresultat resultat = ByggLivsmedelstabeller(utgava, regler, utmapp);
+    const QStringList varningar = ByggLivsmedelsleverans(data, utmapp);
     ByggNormtabell(data.filePath(QStringLiteral("normer.tsv")), utmapp);
     // The limits are read as they stand; one that the program cannot read is
     // never delivered.
@@ -239,7 +267,7 @@ QStringList ByggLeverans(const QString& datamapp, const QString& utmapp) {
     for (const QString& namn : {QStringLiteral("nvval.txt"), QStringLiteral("info.txt"), QStringLiteral("matvarda.para"),
                                QStringLiteral("kalla.txt")})
         SkrivWindowsfil(text.filePath(namn), ut.filePath(namn));
-    return resultat.Varningar;
+    return varningar;
 }
 
 }  // namespace matvarda

@@ -28,9 +28,10 @@ void SkrivWindowsfil(const QString& kalla, const QString& fil);
 // name and the factor of each row on lines of their own.
 void SkrivAktivitetsfil(const QString& kalla, const QString& fil);
 
-// Everything the program needs in its working folder, from <datamapp>:
-// the one release in source/, the rules in regler/, normer.tsv and text/.
-// Returns the warnings of the food import.
+// Everything the program needs in its working folder, from <datamapp>: the
+// releases in source/ (the oldest imported, each later one brought in as an
+// update, as a user's tables are), the rules in regler/, normer.tsv and
+// text/. Returns the warnings of the food import.
 QStringList ByggLeverans(const QString& datamapp, const QString& utmapp);
 
 }  // namespace matvarda

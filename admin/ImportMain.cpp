@@ -29,19 +29,28 @@ const char* const Hjalp = R"(Användning:
       som utgått flyttas till fodtab2005, så att gamla beräkningar
       fortfarande hittar dem. Egna rader och ifyllda reservrader står
       kvar, och reserven fylls på till 100 rader. De gamla tabellerna
-      sparas som fodtab100.db.bak och fodtab2005.db.bak.
+      sparas som fodtab100.db.bak och fodtab2005.db.bak; en tidigare kopia
+      skrivs aldrig över, utan nästa får nästa lediga namn
+      (fodtab100.db.bak2, ...).
 
   matvarda_import leverans <datamapp> <utmapp>
       Bygger hela den levererade arbetsmappen: livsmedelstabellerna,
       normer.db och textfilerna, ur projektets datamapp (source/,
-      regler/, normer.tsv och text/). Avbryter om något undantag inte
-      längre passar utgåvan.
+      regler/, normer.tsv och text/). Den äldsta utgåvan i source/ byggs
+      med ny och varje senare läggs in med uppdatera, i versionsordning.
+      Avbryter vid varje varning, till exempel ett undantag som inte
+      längre passar utgåvan eller ett livsmedel som ingen regel i dess
+      gruppering passar.
 
   matvarda_import visa <utgåva> <regelmapp>
       Skriver vad reglerna ger varje livsmedel (kod, namn, grupp,
       bildgrupp, enheter, pris) som tabbseparerad text, för granskning.
 
 Regelmappen håller grupper.tsv, enheter.tsv, priser.tsv och undantag.tsv.
+Ett livsmedel som ingen regel i dess egen gruppering passar (Livsmedelsverket
+lämnar några utan gruppering) får den första regeln i någon gruppering vars
+namnvillkor passar namnet, annars kodtecken S, bildgrupp Övrigt,
+portion=100 och 100 kr/kg; en varning säger vad det fick.
 Kolumner i utgåvan som programmet inte läser skrivs ut som "Okänd kolumn".
 )";
 
@@ -56,8 +65,9 @@ QTextStream& Felut() {
 }
 
 void SkrivResultat(const TImportresultat& r) {
-    Ut() << r.Livsmedel << " livsmedel, varav " << r.Nya << " nya; " << r.Flyttade << " flyttade till fodtab2005; "
-         << r.Reservrader << " lediga reservrader.\n";
+    Ut() << r.Livsmedel << " livsmedel, varav " << r.Nya << " nya och " << r.Omdopta << " med nytt namn; " << r.Flyttade
+         << " flyttade till fodtab2005; " << r.Reservrader << " lediga reservrader.\n";
+    for (const QString& kopia : r.Kopior) Ut() << "Den gamla tabellen finns kvar som " << kopia << "\n";
     for (const QString& v : r.Varningar) Felut() << "Varning: " << v << "\n";
 }
 

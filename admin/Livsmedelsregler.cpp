@@ -113,12 +113,22 @@ TUndantag LasUndantag(const TRad& rad, const QString& plats) {
     return u;
 }
 
-const QStringList& HittaRegel(const TRegeltabell& tabell, const TKallivsmedel& livsmedel, const char* vad) {
-    const QStringList* varden = tabell.Hitta(livsmedel.Gruppering, livsmedel.Namn);
-    if (!varden)
-        throw Fel(QStringLiteral("Ingen regel för %1 passar livsmedel %2 \"%3\"")
-                            .arg(QLatin1String(vad)).arg(livsmedel.Nummer).arg(livsmedel.Namn));
-    return *varden;
+// What a food gets when no rule of any grouping fits its name: the plainest
+// group, unit and price, which undantag.tsv can give it better.
+const QStringList Reservgrupp{QStringLiteral("S"), QStringLiteral("Övrigt")};
+const QStringList Reservenheter{QStringLiteral("portion=100")};
+const QStringList Reservpris{QStringLiteral("100")};
+
+// The values of the rule that fits: a rule of the food's grouping, or for a
+// food its grouping's rules miss (the agency left some without a grouping)
+// the first rule of any grouping whose name condition says something of the
+// name, or the fallback. `utanGrupp` tells that the grouping's rules missed.
+const QStringList& HittaRegel(const TRegeltabell& tabell, const TKallivsmedel& livsmedel, const QStringList& reserv,
+                              bool& utanGrupp) {
+    if (const QStringList* varden = tabell.Hitta(livsmedel.Gruppering, livsmedel.Namn)) return *varden;
+    utanGrupp = true;
+    const QStringList* varden = tabell.HittaPaNamn(livsmedel.Namn);
+    return varden ? *varden : reserv;
 }
 
 }  // namespace
@@ -214,6 +224,12 @@ const QStringList* TRegeltabell::Hitta(const QString& gruppering, const QString&
     return nullptr;
 }
 
+const QStringList* TRegeltabell::HittaPaNamn(const QString& namn) const {
+    for (const TRegel& regel : regler_)
+        if (!regel.Villkor.Alla() && regel.Villkor.Passar(namn)) return &regel.Varden;
+    return nullptr;
+}
+
 TLivsmedelsregler TLivsmedelsregler::Las(const QString& mapp) {
     const QDir dir(mapp);
     TLivsmedelsregler regler;
@@ -244,15 +260,31 @@ THarledning Harled(const TLivsmedelsregler& regler, const TKallivsmedel& livsmed
     const auto valj = [&](const QString TUndantag::*falt, const QString& regelvarde) {
         return undantag && !(undantag->*falt).isEmpty() ? undantag->*falt : regelvarde;
     };
-    const QStringList& grupp = HittaRegel(regler.Grupper, livsmedel, "grupp");
-    const QStringList& enheter = HittaRegel(regler.Enheter, livsmedel, "enheter");
-    const QStringList& pris = HittaRegel(regler.Priser, livsmedel, "pris");
+    const auto tackt = [&](std::initializer_list<const QString TUndantag::*> falt) {
+        return undantag && std::all_of(falt.begin(), falt.end(), [&](auto f) { return !(undantag->*f).isEmpty(); });
+    };
+    // Only what the exception leaves open is looked up in the rules.
+    bool utanGrupp = false;
+    static const QStringList inget{QString(), QString()};
+    const QStringList& grupp = tackt({&TUndantag::Kodtecken, &TUndantag::Bildgrupp})
+                                   ? inget
+                                   : HittaRegel(regler.Grupper, livsmedel, Reservgrupp, utanGrupp);
+    const QStringList& enheter =
+        tackt({&TUndantag::Enheter}) ? inget : HittaRegel(regler.Enheter, livsmedel, Reservenheter, utanGrupp);
+    const QStringList& pris = tackt({&TUndantag::Kgpris}) ? inget : HittaRegel(regler.Priser, livsmedel, Reservpris, utanGrupp);
 
     THarledning h;
     h.Kodtecken = valj(&TUndantag::Kodtecken, grupp[0])[0];
     h.Bildgrupp = valj(&TUndantag::Bildgrupp, grupp[1]);
     h.Enheter = TolkaEnheter(valj(&TUndantag::Enheter, enheter[0]));
     h.Kgpris = valj(&TUndantag::Kgpris, pris[0]);
+    if (utanGrupp)
+        varningar.append(QStringLiteral("Livsmedel %1 \"%2\" (%3) passar ingen regel för sin gruppering och fick %4, %5, %6, %7 kr/kg.")
+                             .arg(livsmedel.Nummer)
+                             .arg(livsmedel.Namn,
+                                  livsmedel.Gruppering.isEmpty() ? QStringLiteral("utan gruppering")
+                                                                 : QStringLiteral("gruppering ") + livsmedel.Gruppering,
+                                  h.Kodtecken, h.Bildgrupp, SkrivEnheter(h.Enheter), h.Kgpris));
     return h;
 }
 

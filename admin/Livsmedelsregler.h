@@ -26,6 +26,8 @@ class TNamnvillkor {
 public:
     static TNamnvillkor Tolka(const QString& text);
     bool Passar(const QString& namn) const;
+    // A bare "*": every name.
+    bool Alla() const { return alternativ_.isEmpty(); }
 
 private:
     struct TTerm {
@@ -53,6 +55,9 @@ public:
     static TRegeltabell Las(const QString& fil, int antalVarden);
     // The values of the first rule that fits, or nullptr.
     const QStringList* Hitta(const QString& gruppering, const QString& namn) const;
+    // The values of the first rule of any grouping whose name condition is
+    // not a bare "*" and fits the name, or nullptr.
+    const QStringList* HittaPaNamn(const QString& namn) const;
 
 private:
     struct TRegel {
@@ -87,8 +92,12 @@ struct THarledning {
     QString Kgpris;
 };
 
-// Throws Fel when a rule table has no rule for the food. An exception
-// whose name no longer fits the food is skipped and noted in `varningar`.
+// What the exception and the rules give the food. A food that no rule of
+// its grouping fits (one without a grouping among them) takes the first rule
+// of any grouping whose name condition fits, else a fallback (code character
+// S, "Övrigt", portion=100, 100 kr/kg), and a line in `varningar` names it
+// and what it got. An exception whose name no longer fits the food is
+// skipped and noted there too.
 THarledning Harled(const TLivsmedelsregler& regler, const TKallivsmedel& livsmedel, QStringList& varningar);
 
 }  // namespace matvarda

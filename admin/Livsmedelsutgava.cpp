@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -71,7 +72,12 @@ TKolumner LasRubriker(const QStringList& rubriker, const QString& plats) {
     k.Avfall = Kolumn(rubriker, AvfallKolumn, plats);
     for (int i = 0; i < AntalNaringsamnen; ++i) {
         const QString rubrik = QString::fromUtf8(Naringslista[i].Kallrubrik);
-        k.Naring[i] = rubrik.isEmpty() ? -1 : Kolumn(rubriker, rubrik, plats);
+        // A nutrient added after the first 51 may be newer than the release:
+        // without its column it is unknown in every food.
+        const QStringList namn = Namnen(rubrik);
+        const bool valfri = i >= FastaNaringsamnen &&
+                            std::none_of(namn.begin(), namn.end(), [&](const QString& n) { return rubriker.contains(n); });
+        k.Naring[i] = rubrik.isEmpty() || valfri ? -1 : Kolumn(rubriker, rubrik, plats);
     }
     return k;
 }

@@ -23,7 +23,7 @@ struct TNaring {
 // Every nutrient in entry order, the one list that the rest of the program
 // counts from. Nutrient number n is entry n - 15; the first 51 stand at
 // fields n - 1 of the food and norm tables, the later ones are found by name.
-inline constexpr std::array<TNaring, 57> Naringslista{{
+inline constexpr std::array<TNaring, 58> Naringslista{{
     {"Energi _kJ_ _kJ_", "Energi (kJ)", nullptr, "En.kJ kJ,0"},
     {"Energi _kcal_ _kcal_", "Energi (kcal)", nullptr, "Energi kcal,0"},
     {"Vatten _g_", "Vatten (g)", nullptr, "Vatten g,0"},
@@ -81,6 +81,7 @@ inline constexpr std::array<TNaring, 57> Naringslista{{
     {"Tillsatt socker _g_", "Tillsatt socker (g)", nullptr, "T.sock g,1"},
     {"Fritt socker _g_", "Fritt socker (g)", nullptr, "F.sock g,1"},
     {"Fullkorn _g_", "Fullkorn totalt (g)", nullptr, "Fullk. g,1"},
+    {"Vitamin D inkl 25-OH-D3 _mcg_", "Vitamin D inkl 25-OH-D3 (µg)", nullptr, "D+25OH ug,1"},
 }};
 
 constexpr int AntalNaringsamnen = static_cast<int>(Naringslista.size());

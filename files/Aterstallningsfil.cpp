@@ -4,14 +4,18 @@
 
 #include <QtEndian>
 #include <cmath>
+#include <iterator>
 
 namespace matvarda {
 namespace {
 
 constexpr QByteArrayView Markering("MATVARDA-ATERSTALLNING\n");
-// Version 1 held the first 51 nutrients, none of them unknown; version 2
-// holds every nutrient, an unknown one as NaN.
-constexpr quint32 Version = 2;
+// How many nutrients each version holds: version 1 the first 51, none of
+// them unknown; version 2 the 57 with an unknown one as NaN; version 3 adds
+// vitamin D with 25-hydroxy vitamin D3. A copy of an earlier version reads
+// the nutrients it lacks as missing.
+constexpr int NaringarIVersion[] = {0, FastaNaringsamnen, 57, AntalNaringsamnen};
+constexpr quint32 Version = std::size(NaringarIVersion) - 1;
 constexpr quint32 ForstaVersionen = 1;
 constexpr qsizetype Huvudlangd = Markering.size() + 4 + 4 + 2;  // mark, version, body length, checksum
 
@@ -105,10 +109,9 @@ void SkrivVarden(TSkrivare& s, const TNaringsvarden& varden) {
     for (float v : varden) s.Tal(v);
 }
 
-// A copy of the first version holds the first 51 values; the rest are
-// `saknas`.
+// The values the copy's version holds; the rest are `saknas`.
 void LasVarden(TLasare& l, TNaringsvarden& varden, quint32 version, float saknas, bool okanda) {
-    const int antal = version == ForstaVersionen ? FastaNaringsamnen : AntalNaringsamnen;
+    const int antal = NaringarIVersion[version];
     for (int k = 0; k < AntalNaringsamnen; ++k)
         varden[k] = k >= antal ? saknas : okanda ? l.Naringsvarde() : l.Tal();
 }
@@ -186,7 +189,7 @@ std::unique_ptr<TAterstallning> LasAterstallningsinnehall(QByteArrayView innehal
     const qint32 version = huvud.Heltal();
     const qint32 langd = huvud.Heltal();
     const quint16 summa = huvud.Varde<quint16>();
-    if ((version != static_cast<qint32>(Version) && version != static_cast<qint32>(ForstaVersionen)) ||
+    if (version < static_cast<qint32>(ForstaVersionen) || version > static_cast<qint32>(Version) ||
         langd != innehall.size() - Huvudlangd)
         return nullptr;
     const QByteArrayView kropp = innehall.sliced(Huvudlangd);
@@ -198,7 +201,7 @@ std::unique_ptr<TAterstallning> LasAterstallningsinnehall(QByteArrayView innehal
     kopia->Behov.Normtext = l.Text();
     kopia->Behov.Normtyp = l.Text();
     const auto v = static_cast<quint32>(version);
-    kopia->AldreVersion = v == ForstaVersionen;
+    kopia->Naringar = NaringarIVersion[v];
     LasVarden(l, kopia->Behov.Dagsbehov, v, 0.0f, false);
     LasAktiviteter(l, kopia->Aktiviteter);
     kopia->Dag = l.Index(AntalDagar);

@@ -22,9 +22,10 @@ struct TAterstallning {
     TAktivitetslista Aktiviteter;
     int Dag = 0;
     int Maltid = 0;
-    // A copy of the first version: its rows lack the later nutrients, which
-    // FyllSenareNaringar takes from the food table; its need for them is 0.
-    bool AldreVersion = false;
+    // The nutrients the copy's version holds: an earlier version's rows lack
+    // the later ones, which FyllSenareNaringar takes from the food table; its
+    // need for them is 0.
+    int Naringar = AntalNaringsamnen;
 };
 
 QByteArray Aterstallningsinnehall(const TTillstand& t);

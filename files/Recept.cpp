@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace matvarda {
 namespace {
@@ -40,12 +41,31 @@ constexpr TTalfalt Talfalten[] = {
     {228, &TMaltidsrad::Kgpris},
 };
 
-// The first 51 values, then the later nutrients in the first reserved
-// singles (448..471) and 1.0 at 472 to mark that they are there; older
-// programs skip the reserved area.
+// The first 51 values stand at 244; each later group of nutrients stands in
+// the reserved singles, followed by 1.0 to mark that it is there. Older
+// programs skip the reserved area, and a group without its mark is unknown.
 constexpr int Naringsplats = 244;
-constexpr int Layoutmarke = Naringsplats + 4 * AntalNaringsamnen;
-static_assert(Layoutmarke + 4 <= Receptpostlangd);
+
+struct TSenareNaringar {
+    int Forsta;  // entry of the group's first nutrient
+    int Antal;
+    int Plats;   // offset of its first value; the mark follows the last
+    constexpr int Marke() const { return Plats + 4 * Antal; }
+};
+
+constexpr TSenareNaringar SenareNaringar[] = {{FastaNaringsamnen, 6, 448}, {57, 1, 476}};
+
+constexpr bool TackerListan() {
+    int nasta = FastaNaringsamnen;
+    for (const TSenareNaringar& grupp : SenareNaringar) {
+        if (grupp.Forsta != nasta) return false;
+        nasta += grupp.Antal;
+    }
+    return nasta == AntalNaringsamnen;
+}
+static_assert(TackerListan(), "a new nutrient needs its group of reserved singles here");
+static_assert(std::size(SenareNaringar) > 0 &&
+              SenareNaringar[std::size(SenareNaringar) - 1].Marke() + 4 <= Receptpostlangd);
 
 void SkrivText(char* post, const TTextfalt& falt, const QString& text) {
     const QByteArray byte = TillWindows1252(text.left(falt.Storlek));
@@ -76,8 +96,11 @@ QByteArray Receptpost(const TMaltidsrad& rad) {
     char* data = post.data();
     for (const TTextfalt& falt : Textfalten) SkrivText(data, falt, rad.*falt.Falt);
     for (const TTalfalt& falt : Talfalten) qToLittleEndian(rad.*falt.Falt, data + falt.Plats);
-    for (int k = 0; k < AntalNaringsamnen; ++k) qToLittleEndian(rad.Naring[k], data + Naringsplats + 4 * k);
-    qToLittleEndian(1.0f, data + Layoutmarke);
+    for (int k = 0; k < FastaNaringsamnen; ++k) qToLittleEndian(rad.Naring[k], data + Naringsplats + 4 * k);
+    for (const TSenareNaringar& grupp : SenareNaringar) {
+        for (int k = 0; k < grupp.Antal; ++k) qToLittleEndian(rad.Naring[grupp.Forsta + k], data + grupp.Plats + 4 * k);
+        qToLittleEndian(1.0f, data + grupp.Marke());
+    }
     return post;
 }
 
@@ -85,10 +108,14 @@ TMaltidsrad LasReceptpost(QByteArrayView post) {
     TMaltidsrad rad;
     for (const TTextfalt& falt : Textfalten) rad.*falt.Falt = LasText(post, falt);
     for (const TTalfalt& falt : Talfalten) rad.*falt.Falt = LasSingel(post, falt.Plats);
-    const bool nyLayout = qFromLittleEndian<float>(post.data() + Layoutmarke) == 1.0f;
-    for (int k = 0; k < AntalNaringsamnen; ++k) {
-        if (!nyLayout) rad.Naring[k] = k < FastaNaringsamnen ? LasSingel(post, Naringsplats + 4 * k) : Okant;
-        else rad.Naring[k] = LasNaringsvarde(post, Naringsplats + 4 * k);
+    // The first layout knew no unknown value: its values read as they are.
+    const bool forstaLayouten = qFromLittleEndian<float>(post.data() + SenareNaringar[0].Marke()) != 1.0f;
+    for (int k = 0; k < FastaNaringsamnen; ++k)
+        rad.Naring[k] = forstaLayouten ? LasSingel(post, Naringsplats + 4 * k) : LasNaringsvarde(post, Naringsplats + 4 * k);
+    for (const TSenareNaringar& grupp : SenareNaringar) {
+        const bool finns = qFromLittleEndian<float>(post.data() + grupp.Marke()) == 1.0f;
+        for (int k = 0; k < grupp.Antal; ++k)
+            rad.Naring[grupp.Forsta + k] = finns ? LasNaringsvarde(post, grupp.Plats + 4 * k) : Okant;
     }
     return rad;
 }

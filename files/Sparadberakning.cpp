@@ -54,7 +54,7 @@ TLivsmedelsrader HamtaLivsmedelsrader(const TBerakningsfil& fil, TLivsmedelstabe
 
 }  // namespace
 
-void FyllSenareNaringar(TBerakning& berakning, TLivsmedelstabeller& tabeller) {
+void FyllSenareNaringar(TBerakning& berakning, TLivsmedelstabeller& tabeller, int fran) {
     QStringList koder;
     for (const auto& dag : berakning)
         for (const TMaltid& maltid : dag)
@@ -69,8 +69,7 @@ void FyllSenareNaringar(TBerakning& berakning, TLivsmedelstabeller& tabeller) {
             for (TMaltidsrad& rad : maltid) {
                 const auto livsmedel = rader.constFind(rad.Kod);
                 if (ArTom(rad) || livsmedel == rader.cend()) continue;
-                std::copy(livsmedel->Naring.begin() + FastaNaringsamnen, livsmedel->Naring.end(),
-                          rad.Naring.begin() + FastaNaringsamnen);
+                std::copy(livsmedel->Naring.begin() + fran, livsmedel->Naring.end(), rad.Naring.begin() + fran);
             }
 }
 
@@ -138,8 +137,9 @@ bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, 
         TomAktivitetstabell(t.Aktiviteter);
         LasAktivitetslista(BytTillagg(fil, Aktivitetstillagg), t.Aktiviteter);
         BeraknaAktiviteter(t, normer);
-    } else if (norm && t.Behov.NormNr == 0) {
-        t.Behov.NormNr = NormNrForNormtext(normer, t.Behov.Normtext);
+    } else if (norm) {
+        t.Behov.NormNr = t.Behov.NormNr == 0 ? NormNrForNormtext(normer, t.Behov.Normtext)
+                                             : NormNrForBehov(normer, t.Behov.NormNr, t.Behov.Normtext);
     }
     const auto rader = LasTextrader(fil);
     if (!rader) {

@@ -43,9 +43,9 @@ bool LasBerakning(TTillstand& t, TLivsmedelstabeller& tabeller, Tabell& normer, 
                   const QString& fil);
 
 // Gives the rows of a calculation restored from an older copy the values of
-// the nutrients added since, from the food tables by code; a food found in
-// neither keeps them unknown.
-void FyllSenareNaringar(TBerakning& berakning, TLivsmedelstabeller& tabeller);
+// the nutrients from entry `fran` on, added since, from the food tables by
+// code; a food found in neither keeps them unknown.
+void FyllSenareNaringar(TBerakning& berakning, TLivsmedelstabeller& tabeller, int fran);
 
 // "Radera beräkningar": the open dialog again and again until it is
 // cancelled; each chosen file goes with its activity companion.

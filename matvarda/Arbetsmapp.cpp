@@ -1,5 +1,6 @@
 #include "matvarda/Arbetsmapp.h"
 
+#include "core/Livsmedelsuppdatering.h"
 #include "files/Tabelluppgradering.h"
 #include "matvarda/Start.h"
 #include "platform/Fel.h"
@@ -75,6 +76,19 @@ std::optional<QByteArray> Anvandarens(const QString& fil) {
     return Kontrollsumma(*innehall);
 }
 
+// The food tables of a table folder apart from the working folder have no
+// record of their own: one still as an earlier delivery left it is replaced
+// by the delivered one, as in the working folder.
+void FornyaLevereradeTabeller(const QString& leveransmapp, const QString& tabellmapp, const TTidigareLeveranser& tidigare) {
+    for (const QString& namn : {QStringLiteral("fodtab100.db"), QStringLiteral("fodtab2005.db")}) {
+        const QString fil = QDir(tabellmapp).filePath(namn);
+        const auto nu = Anvandarens(fil);
+        const auto levererad = LasFil(QDir(leveransmapp).filePath(namn));
+        if (!nu || !levererad || !tidigare.values(namn).contains(*nu) || *nu == Kontrollsumma(*levererad)) continue;
+        SkrivFil(fil, *levererad);
+    }
+}
+
 }  // namespace
 
 QString HittaLeveransmapp(const QString& programmapp) {
@@ -130,13 +144,25 @@ void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp, cons
     if (efter != fore) SkrivRegister(registerfil, efter);
 }
 
+QString UppdateraTabellerna(const QString& leveransmapp, const QString& arbetsmapp, const TTidigareLeveranser& tidigare) {
+    TStartlage start;
+    LasInitdir(arbetsmapp, start);
+    if (QDir(start.Tabellmapp) != QDir(arbetsmapp)) FornyaLevereradeTabeller(leveransmapp, start.Tabellmapp, tidigare);
+    QStringList meddelanden;
+    // The layout first: the update to the delivered release reads the
+    // tables by today's fields.
+    if (const auto m = UppgraderaTabeller(start.Tabellmapp, arbetsmapp, leveransmapp)) meddelanden << *m;
+    if (const auto m = UppdateraTillLeveransen(start.Tabellmapp, leveransmapp)) meddelanden << *m;
+    if (const auto m = UppdateraNormtabell(arbetsmapp, leveransmapp)) meddelanden << *m;
+    return meddelanden.join(QStringLiteral("\n\n"));
+}
+
 QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp, QString& meddelande) {
     const QString mapp = ValjArbetsmapp(qEnvironmentVariable("MATVARDA_DIR"), QDir::homePath(), startmapp);
     const QString leverans = HittaLeveransmapp(programmapp);
-    FyllArbetsmapp(leverans, mapp, LasTidigareLeveranser(QStringLiteral(":/tidigare_leveranser.sha256")));
-    TStartlage start;
-    LasInitdir(mapp, start);
-    meddelande = UppgraderaTabeller(start.Tabellmapp, leverans).value_or(QString());
+    const TTidigareLeveranser tidigare = LasTidigareLeveranser(QStringLiteral(":/tidigare_leveranser.sha256"));
+    FyllArbetsmapp(leverans, mapp, tidigare);
+    meddelande = UppdateraTabellerna(leverans, mapp, tidigare);
     return mapp;
 }
 

@@ -301,7 +301,8 @@ void VisaProgrammet(TProgram& program, const QString& berakning, TStartkopia sta
         TTillstand& t = *program.Tillstand;
         Aterstall(t, *start.Kopia);
         HittaNormrad(program);
-        if (start.Kopia->AldreVersion) FyllSenareNaringar(t.Dagbok.Berakning, program.Tabeller);
+        if (start.Kopia->Naringar < AntalNaringsamnen)
+            FyllSenareNaringar(t.Dagbok.Berakning, program.Tabeller, start.Kopia->Naringar);
         program.Historik.Borja(t);
         program.RaknaOm();
         if (!TaOverKopia(*program.Kopia, *start.Kopior, start.Fil))

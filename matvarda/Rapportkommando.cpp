@@ -4,6 +4,7 @@
 #include "calc/RaknaOm.h"
 #include "core/Avvikelser.h"
 #include "core/Granser.h"
+#include "core/Livsmedelsuppdatering.h"
 #include "files/Tabelluppgradering.h"
 #include "platform/Fel.h"
 #include "files/Sparadberakning.h"
@@ -87,15 +88,16 @@ std::optional<QList<TUtfil>> Utfiler(const TRapportkommando& k, QTextStream& fel
 // nutrient names, the default need, the selection, the settings and the
 // activity catalogue. Throws Fel as the start does.
 struct TArbetsmapp {
-    explicit TArbetsmapp(const QString& mapp, QTextStream& fel) : Normer(mapp, QStringLiteral("normer")) {
+    TArbetsmapp(const QString& mapp, const QString& leveransmapp, QTextStream& fel) : Normer(mapp, QStringLiteral("normer")) {
         const QDir d(mapp);
         LasInitdir(mapp, Start.Start);
         OppnaLivsmedelstabeller(Start.Start.Tabellmapp, Tabeller, Start.Livsmedel);
         // The report never changes a table; the program's next start does.
-        if (HarAldreLayout(Tabeller.Fodtab100))
-            fel << QStringLiteral("Livsmedelstabellen är av den äldre sorten: jod, vitamin K, sockerarter, tillsatt "
-                                  "socker, fritt socker och fullkorn räknas som okända tills programmet har startats "
-                                  "en gång.\n");
+        if (const QStringList saknade = SaknadeNaringsamnen(Tabeller.Fodtab100); !saknade.isEmpty())
+            fel << QStringLiteral("Livsmedelstabellen är av den äldre sorten: %1 räknas som okända tills programmet "
+                                  "har startats en gång.\n")
+                       .arg(saknade.join(QStringLiteral(", ")));
+        if (const auto aldre = AldreUtgava(Start.Start.Tabellmapp, leveransmapp)) fel << *aldre << '\n';
         LasNaringsnamn(d.filePath(QStringLiteral("nvnamn.txt")), Start.Katalog);
         // As in the program, a norm table that cannot be read leaves the
         // need at 100; the saved need of each calculation still applies.
@@ -295,7 +297,7 @@ int KorRapport(const QStringList& argument, const TRapportmappar& mappar, QTextS
     QString arbetsmapp;
     try {
         arbetsmapp = Arbetsmappen(mappar);
-        mapp = std::make_unique<TArbetsmapp>(arbetsmapp, fel);
+        mapp = std::make_unique<TArbetsmapp>(arbetsmapp, mappar.Leveransmapp, fel);
     } catch (const Fel& f) {
         fel << f.Meddelande() << '\n';
         return 2;

@@ -79,25 +79,49 @@ void SattStandardbehov(Tabell& normer, TBehov& behov) {
     behov.NormNr = norm.Nr;
 }
 
-int NormNrForNormtext(Tabell& normer, const QString& normtext) {
+namespace {
+
+// The name a need's text gives its row: "Norm: <name>", with or without
+// the energy part; empty for another text.
+QString Normnamn(const QString& normtext) {
     static const QRegularExpression namnet(QStringLiteral("^Norm: (.*?)(  \\S+ kJ/dag \\(.*\\))?$"));
     const auto traff = namnet.match(normtext);
-    if (!traff.hasMatch()) return 0;
-    const QString namn = traff.captured(1).trimmed();
-    // This version renamed the earlier delivered rows "NNR 2012 …": a need
-    // saved before names them without it.
-    const QString tidigare = QStringLiteral("NNR 2012 ") + namn;
+    return traff.hasMatch() ? traff.captured(1).trimmed() : QString();
+}
+
+// This version renamed the earlier delivered rows "NNR 2012 …": a need saved
+// before names them without it.
+bool NamnetPassar(const QString& radnamn, const QString& namn) {
+    return radnamn == namn || radnamn == (QStringLiteral("NNR 2012 ") + namn).left(NormNamnBredd);
+}
+
+}  // namespace
+
+int NormNrForNormtext(Tabell& normer, const QString& normtext) {
+    const QString namn = Normnamn(normtext);
+    if (namn.isEmpty()) return 0;
     try {
         normer.Oppna();
-        for (normer.Forsta(); !normer.Slut(); normer.Nasta()) {
-            const QString radnamn = normer.Text(Normfaltet).left(NormNamnBredd);
-            if (radnamn == namn || radnamn == tidigare.left(NormNamnBredd))
+        for (normer.Forsta(); !normer.Slut(); normer.Nasta())
+            if (NamnetPassar(normer.Text(Normfaltet).left(NormNamnBredd), namn))
                 return static_cast<int>(normer.Heltal(Nrfaltet));
-        }
     } catch (const Fel&) {
         // Without a readable table the need is kept and nothing is judged.
     }
     return 0;
+}
+
+int NormNrForBehov(Tabell& normer, int nr, const QString& normtext) {
+    const QString namn = Normnamn(normtext);
+    if (namn.isEmpty()) return nr;
+    try {
+        normer.Oppna();
+        normer.ValjIndex(QString());
+        if (normer.HittaNyckel(nr) && NamnetPassar(normer.Text(Normfaltet).left(NormNamnBredd), namn)) return nr;
+    } catch (const Fel&) {
+        return nr;
+    }
+    return NormNrForNormtext(normer, normtext);
 }
 
 }  // namespace matvarda

@@ -40,6 +40,11 @@ void ValjNorm(const TNormrad& norm, TTillstand& t);
 // The row a saved need's text names ("Norm: <name>", with or without the
 // energy part); 0 for none or a table that cannot be read.
 int NormNrForNormtext(Tabell& normer, const QString& normtext);
+// The row a saved need with its row number names: that row while it has the
+// name the need's text gives, else the row of that name (a table whose rows
+// were renumbered since the need was saved). A text without a name keeps
+// the number.
+int NormNrForBehov(Tabell& normer, int nr, const QString& normtext);
 
 // A typed Nr: a whole number from 1 that no other row has.
 TInmatning LasNormnummer(const QString& text, const QList<int>& andraRadersNr);

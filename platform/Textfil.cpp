@@ -1,6 +1,7 @@
 #include "platform/Textfil.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 
@@ -101,5 +102,11 @@ QByteArray TillUtf8(const QString& text) { return text.toUtf8(); }
 bool SkrivTextrader(const QString& fil, const QStringList& rader) { return SkrivRader(fil, rader, TillWindows1252); }
 
 bool SkrivUtf8rader(const QString& fil, const QStringList& rader) { return SkrivRader(fil, rader, TillUtf8); }
+
+QString LedigtNamn(const QString& fil) {
+    QString namn = fil;
+    for (int n = 2; QFileInfo::exists(namn); ++n) namn = fil + QString::number(n);
+    return namn;
+}
 
 }  // namespace matvarda

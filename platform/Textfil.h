@@ -29,4 +29,8 @@ bool SkrivFil(const QString& fil, const QByteArray& innehall);
 bool SkrivTextrader(const QString& fil, const QStringList& rader);
 bool SkrivUtf8rader(const QString& fil, const QStringList& rader);
 
+// The name for a backup that never overwrites an earlier one: `fil` when
+// nothing has it, else fil2, fil3, ... ("fodtab100.db.bak2").
+QString LedigtNamn(const QString& fil);
+
 }  // namespace matvarda

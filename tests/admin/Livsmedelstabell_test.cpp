@@ -19,7 +19,7 @@ TEST(Tabellkolumner, OrdningRubrikerOchFormat) {
     const auto& k = Tabellkolumner();
     QStringList rubriker;
     for (const TTabellkolumn& kolumn : k) rubriker << kolumn.Rubrik;
-    ASSERT_EQ(k.size(), 7 + 33 + 14 + 3 + 6 + 8);
+    ASSERT_EQ(k.size(), 7 + 33 + 14 + 3 + 7 + 8);
     EXPECT_EQ(rubriker.mid(0, 11), QStringList({"Kod", "Livsmedel", "Portstorlek", "Enhet", "Bildgrupp",
                                                 "Utökad grupp", "kgpris", "kJ", "kcal", "Prot g", "Fett g"}));
     EXPECT_EQ(k[4].Falt, "Grupp2");
@@ -30,7 +30,7 @@ TEST(Tabellkolumner, OrdningRubrikerOchFormat) {
     EXPECT_EQ(k[40].Rubrik, "Fettsyra C4-C10 _g_");
     EXPECT_EQ(k[53].Rubrik, "Fettsyra C22:6 _g_");
     EXPECT_EQ(rubriker.mid(54), QStringList({"Folat ug", "Selen ug", "Vatten _g_", "Jod ug", "K-vit. ug", "Socker g",
-                                             "T.sock g", "F.sock g", "Fullk. g", "port1", "enhet1", "port2", "enhet2",
+                                             "T.sock g", "F.sock g", "Fullk. g", "D+25OH ug", "port1", "enhet1", "port2", "enhet2",
                                              "port3", "enhet3", "port4", "enhet4"}));
     EXPECT_EQ(k[62].Falt, "Fullkorn _g_");
     EXPECT_FALSE(rubriker.contains("Aska _g_"));

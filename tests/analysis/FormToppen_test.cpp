@@ -40,7 +40,7 @@ TEST(FormToppen, KlickPaNaringsamneOchVisningByggerListan) {
     toppen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&toppen));
     EXPECT_EQ(toppen.windowTitle(), "Topplistan");
-    ASSERT_EQ(toppen.ListBox1->count(), 49 + 6);
+    ASSERT_EQ(toppen.ListBox1->count(), 49 + AntalNaringsamnen - FastaNaringsamnen);
     EXPECT_EQ(toppen.ListBox1->item(2)->text(), "N19");
     EXPECT_TRUE(toppen.ListBoxSynlig->count() == 0);
 

@@ -46,13 +46,14 @@ protected:
 
 TEST(Toppnaringsamnen, AllaUtomVattenOchAskaDeSenasteSist) {
     const QVector<int> nummer = Toppnaringsamnen();
-    ASSERT_EQ(nummer.size(), 49 + 6);
+    ASSERT_EQ(nummer.size(), 49 + AntalNaringsamnen - FastaNaringsamnen);
     EXPECT_EQ(nummer[0], 15);
     EXPECT_EQ(nummer[1], 16);
     EXPECT_EQ(nummer[2], 19);
     EXPECT_EQ(nummer[48], 65);
     EXPECT_EQ(nummer[49], 66);
     EXPECT_EQ(nummer[54], 71);
+    EXPECT_EQ(nummer[55], 72);
 }
 
 TEST_F(ToppenTest, Per100GramStorstForstLikaMangdOmvandNamnordning) {

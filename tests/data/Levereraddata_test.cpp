@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
@@ -19,7 +20,7 @@ namespace matvarda {
 namespace {
 
 const QString Leverans = QStringLiteral(MATVARDA_LEVERERAD_DATA);
-constexpr int AntalAgencylivsmedel = 2333;
+constexpr int AntalAgencylivsmedel = 2575;  // release 2025-10-29
 constexpr int AntalReserv = 100;
 
 struct TLivsmedel {
@@ -83,6 +84,26 @@ TEST(LevereradData, FoodTableHoldsTheReleaseThenTheReserve) {
         EXPECT_EQ(rader[i].Kod.startsWith('Z'), reserv) << rader[i].Kod.toStdString();
         EXPECT_LE(rader[i].Kod.size(), 12);
     }
+}
+
+// The tables are made as a user's update makes them: every food of the
+// 2022-05-24 delivery keeps its code, the 25 foods the later release dropped
+// among them, so that every saved calculation, recipe and recovery copy
+// finds its foods.
+TEST(LevereradData, EveryCodeOfThe2022DeliveryIsFoundInEitherTable) {
+    const QStringList koder2022 = LasTextrader(QStringLiteral(MATVARDA_DATAKALLOR "/../tests/data/koder_2022-05-24.txt"))
+                                      .value_or(QStringList())
+                                      .filter(QRegularExpression(QStringLiteral("^[^#]")));
+    ASSERT_EQ(koder2022.size(), 2333);
+    QSet<QString> finns;
+    for (const TLivsmedel& l : Fodtab100()) finns.insert(l.Kod);
+    QSet<QString> utgangna;
+    Tabell fodtab2005(Leverans, QStringLiteral("fodtab2005"));
+    fodtab2005.Oppna();
+    for (fodtab2005.Forsta(); !fodtab2005.Slut(); fodtab2005.Nasta()) utgangna.insert(fodtab2005.Text("Kod"));
+    EXPECT_EQ(utgangna.size(), 25);
+    for (const QString& kod : koder2022) EXPECT_TRUE(finns.contains(kod) || utgangna.contains(kod)) << kod.toStdString();
+    EXPECT_TRUE(utgangna.contains(QStringLiteral("A1375")));  // sushi, dropped after 2022
 }
 
 TEST(LevereradData, CodeCharacterAgreesWithTheGroup) {

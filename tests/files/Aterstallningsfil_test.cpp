@@ -62,10 +62,10 @@ TEST(Aterstallningsfil, VarjeFaltKommerTillbakaExakt) {
     EXPECT_EQ(ater.Rubrik, "/hem/Łucja/vecka 1.dbok   Kvinna 40 år, 62,5 kg.");
 }
 
-// A copy of the first version (51 values a row and in the need) restores:
-// the need's later values are 0, the rows' later values unknown until the
-// food tables give them by code.
-TEST(Aterstallningsfil, ForstaVersionensKopiaLasesOchFarDeSenareVardenaUrTabellen) {
+// A copy of an earlier version (51 values a row and in the need in version
+// 1, 57 in version 2) restores: the need's later values are 0, the rows'
+// later values unknown until the food tables give them by code.
+TEST(Aterstallningsfil, TidigareVersionensKopiaLasesOchFarDeSenareVardenaUrTabellen) {
     auto t = std::make_unique<TTillstand>();
     t->Behov.Normtyp.clear();
     t->Behov.Dagsbehov.fill(5);
@@ -74,33 +74,38 @@ TEST(Aterstallningsfil, ForstaVersionensKopiaLasesOchFarDeSenareVardenaUrTabelle
     rad.Livsmedel = QStringLiteral("Mjölk");
     rad.Gram = 200;
     rad.Naring.fill(2);
-    // The body of today's copy less the later six of the need (after three
-    // empty texts) and of the only row (the body's end), under version 1.
-    constexpr int Huvud = 23 + 4 + 4 + 2;
-    QByteArray kropp = Aterstallningsinnehall(*t).mid(Huvud);
-    kropp.remove(kropp.size() - 24, 24);
-    kropp.remove(12 + 4 * 51, 24);
-    QByteArray gammal = MedHuvud(kropp);
-    qToLittleEndian<qint32>(1, gammal.data() + 23);
-
-    const auto kopia = LasAterstallningsinnehall(gammal);
-    ASSERT_TRUE(kopia);
-    EXPECT_TRUE(kopia->AldreVersion);
-    EXPECT_EQ(kopia->Behov.Dagsbehov[50], 5);
-    EXPECT_EQ(kopia->Behov.Dagsbehov[51], 0);
-    EXPECT_EQ(kopia->Berakning[6][3][SistaPlats].Naring[50], 2);
-    EXPECT_TRUE(ArOkant(kopia->Berakning[6][3][SistaPlats].Naring[56]));
-
     QTemporaryDir mapp;
-    test::SkapaLivsmedelstabell(mapp.path(), "fodtab100", {{"A1", "Mjölk", "", "", "glas", 200, "", {{51, 12}}}});
+    test::SkapaLivsmedelstabell(mapp.path(), "fodtab100",
+                                {{"A1", "Mjölk", "", "", "glas", 200, "", {{51, 12}, {AntalNaringsamnen - 1, 0.8f}}}});
     test::SkapaLivsmedelstabell(mapp.path(), "fodtab2005", {});
     TLivsmedelstabeller tabeller;
     TLivsmedelskatalog katalog;
     OppnaLivsmedelstabeller(mapp.path(), tabeller, katalog);
-    FyllSenareNaringar(kopia->Berakning, tabeller);
-    EXPECT_EQ(kopia->Berakning[6][3][SistaPlats].Naring[51], 12);
-    EXPECT_EQ(kopia->Berakning[6][3][SistaPlats].Naring[50], 2);  // the copy's own values stay
-    EXPECT_TRUE(ArTom(kopia->Berakning[0][0][1]));
+    for (const auto& [version, antal] : {std::pair{1, 51}, std::pair{2, 57}}) {
+        // The body of today's copy less the later values of the need (after
+        // three empty texts) and of the only row (the body's end).
+        constexpr int Huvud = 23 + 4 + 4 + 2;
+        const int senare = 4 * (AntalNaringsamnen - antal);
+        QByteArray kropp = Aterstallningsinnehall(*t).mid(Huvud);
+        kropp.remove(kropp.size() - senare, senare);
+        kropp.remove(12 + 4 * antal, senare);
+        QByteArray gammal = MedHuvud(kropp);
+        qToLittleEndian<qint32>(version, gammal.data() + 23);
+
+        const auto kopia = LasAterstallningsinnehall(gammal);
+        ASSERT_TRUE(kopia) << version;
+        EXPECT_EQ(kopia->Naringar, antal);
+        EXPECT_EQ(kopia->Behov.Dagsbehov[antal - 1], 5);
+        EXPECT_EQ(kopia->Behov.Dagsbehov[antal], 0);
+        EXPECT_EQ(kopia->Berakning[6][3][SistaPlats].Naring[antal - 1], 2);
+        EXPECT_TRUE(ArOkant(kopia->Berakning[6][3][SistaPlats].Naring[AntalNaringsamnen - 1]));
+
+        FyllSenareNaringar(kopia->Berakning, tabeller, kopia->Naringar);
+        const TNaringsvarden& varden = kopia->Berakning[6][3][SistaPlats].Naring;
+        EXPECT_EQ(varden[51], antal > 51 ? 2 : 12);  // the copy's own values stay
+        EXPECT_FLOAT_EQ(varden[AntalNaringsamnen - 1], 0.8f);
+        EXPECT_TRUE(ArTom(kopia->Berakning[0][0][1]));
+    }
 }
 
 TEST(Aterstallningsfil, EjSparadBeräkningHarRubrikenEjSparad) {

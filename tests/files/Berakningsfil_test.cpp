@@ -193,8 +193,9 @@ TEST(Normrader, SkrivsMedTreDecimalerOchLasesTillbaka) {
     behov.Dagsbehov[0] = 8400;
     behov.Dagsbehov[50] = 0.0626f;
     behov.Dagsbehov[56] = 90;  // Fullkorn, on line 69
+    behov.Dagsbehov[57] = 15;  // vitamin D with 25-OH-D3, on line 70
     const QStringList rader = Normrader(behov);
-    ASSERT_EQ(rader.size(), 69);
+    ASSERT_EQ(rader.size(), 70);
     EXPECT_EQ(rader.mid(0, 10), QStringList(10, "reserv"));
     EXPECT_EQ(rader[10], "standardnorm");
     EXPECT_EQ(rader[11], behov.Normtext);
@@ -202,6 +203,7 @@ TEST(Normrader, SkrivsMedTreDecimalerOchLasesTillbaka) {
     EXPECT_EQ(rader[13], "0.500");
     EXPECT_EQ(rader[62], "0.063");
     EXPECT_EQ(rader[68], "90.000");
+    EXPECT_EQ(rader[69], "15.000");
 
     TBehov last;
     EXPECT_EQ(LasNormrader(rader, last), "standardnorm");
@@ -216,6 +218,11 @@ TEST(Normrader, SkrivsMedTreDecimalerOchLasesTillbaka) {
     LasNormrader(rader.mid(0, 63), aldre);
     EXPECT_FLOAT_EQ(aldre.Dagsbehov[50], 0.063f);
     for (int k = 51; k < AntalNaringsamnen; ++k) EXPECT_EQ(aldre.Dagsbehov[k], 0) << k;
+    // One of the 57 needs before vitamin D with 25-OH-D3: that one is 0.
+    TBehov foregaende;
+    LasNormrader(rader.mid(0, 69), foregaende);
+    EXPECT_EQ(foregaende.Dagsbehov[56], 90);
+    EXPECT_EQ(foregaende.Dagsbehov[57], 0);
 }
 
 // The norm row rides on the first reserve line, which older programs skip;
@@ -224,7 +231,7 @@ TEST(Normrader, NormradenSkrivsPaForstaReservraden) {
     TBehov behov;
     behov.NormNr = 114;
     const QStringList rader = Normrader(behov);
-    ASSERT_EQ(rader.size(), 69);
+    ASSERT_EQ(rader.size(), 12 + AntalNaringsamnen);
     EXPECT_EQ(rader[0], "Nr=114");
     EXPECT_EQ(rader.mid(1, 9), QStringList(9, "reserv"));
     TBehov last;

@@ -73,7 +73,8 @@ TPostbytes Provbytes() {
     b.Text(176, "msk").Singel(196, 15.25f).Text(200, "kastrull p\xE5 16 t").Singel(220, -1);
     b.Singel(224, 450).Singel(228, 35.5f).Text(232, "\xE5\xE4\xF6\x80x");
     for (int k = 0; k < 57; ++k) b.Singel(244 + 4 * k, 1000.0f + k);
-    b.Singel(472, 1.0f);  // the mark of the later nutrients
+    b.Singel(472, 1.0f);  // the mark of the six after the first 51
+    b.Singel(476, 1057).Singel(480, 1.0f);  // vitamin D with 25-OH-D3, and its mark
     return b;
 }
 
@@ -100,16 +101,41 @@ void ForvantaLika(const TMaltidsrad& a, const TMaltidsrad& b) {
 TEST(Receptpost, FaltenLiggerDarLayoutenSagerOchRestenArNoll) {
     EXPECT_EQ(Receptpost(Provrad()), Provbytes().Bytes());
     TPostbytes tom;
-    tom.Text(0, "0").Singel(472, 1.0f);
+    tom.Text(0, "0").Singel(472, 1.0f).Singel(480, 1.0f);
     EXPECT_EQ(Receptpost(TMaltidsrad{}), tom.Bytes());
 }
 
 TEST(Receptpost, LasesFaltForFaltOchIgnorerarDetSomInteTolkas) {
     // Bytes outside the fields and past each text's length are not read.
     TPostbytes b = Provbytes();
-    b.Fyll(121, 124, '\x7F').Fyll(238, 244, '\x55').Fyll(476, 532, '\x33');
+    b.Fyll(121, 124, '\x7F').Fyll(238, 244, '\x55').Fyll(484, 532, '\x33');
     b.Fyll(23 + 1 + 18, 23 + 81, 'z');
     ForvantaLika(LasReceptpost(b.Bytes()), Provrad());
+}
+
+// Records of 51, 57 and 58 nutrients: each reads what it holds and the rest
+// as unknown; a record of today is one of 57 to the program before vitamin
+// D with 25-OH-D3 (its values at 244..471 and the mark at 472), which never
+// reads past 475.
+TEST(Receptpost, PosterAv51Och57Och58Naringsamnen) {
+    const struct {
+        int antal;
+        int rensaFran;
+    } fall[] = {{51, 448}, {57, 476}, {58, 532}};
+    for (const auto& f : fall) {
+        TPostbytes b = Provbytes();
+        b.Fyll(f.rensaFran, 532, '\0');
+        const TMaltidsrad rad = LasReceptpost(b.Bytes());
+        for (int k = 0; k < AntalNaringsamnen; ++k) {
+            if (k < f.antal)
+                EXPECT_EQ(rad.Naring[k], 1000.0f + k) << f.antal << " " << k;
+            else
+                EXPECT_TRUE(ArOkant(rad.Naring[k])) << f.antal << " " << k;
+        }
+    }
+    TPostbytes sjuttiosju = Provbytes();
+    sjuttiosju.Fyll(476, 532, '\0');
+    EXPECT_EQ(Receptpost(Provrad()).left(476), sjuttiosju.Bytes().left(476));
 }
 
 // A record of the first layout (no mark at 472) reads its 51 as before and

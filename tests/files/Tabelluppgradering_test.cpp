@@ -75,7 +75,7 @@ TEST_F(TabelluppgraderingTest, AldreArbetsmappFarFaltenEnGangMedKopiaOchMeddelan
     SkapaAldreTabell(mapp.path(), "normer", {{1, "Kvinnor"}});
     const auto fore = LasFil(QDir(mapp.path()).filePath("fodtab100.db"));
 
-    const auto meddelande = UppgraderaTabeller(mapp.path(), leverans.path());
+    const auto meddelande = UppgraderaTabeller(mapp.path(), mapp.path(), leverans.path());
     ASSERT_TRUE(meddelande);
     EXPECT_TRUE(meddelande->contains(QDir::toNativeSeparators(QDir(mapp.path()).filePath("fodtab100.db.bak"))));
     EXPECT_TRUE(meddelande->contains("Normtabellen"));
@@ -99,7 +99,7 @@ TEST_F(TabelluppgraderingTest, AldreArbetsmappFarFaltenEnGangMedKopiaOchMeddelan
     EXPECT_FALSE(HarAldreLayout(fodtab100));
     fodtab100.Stang();
 
-    EXPECT_EQ(UppgraderaTabeller(mapp.path(), leverans.path()), std::nullopt);  // once
+    EXPECT_EQ(UppgraderaTabeller(mapp.path(), mapp.path(), leverans.path()), std::nullopt);  // once
 }
 
 // A reserve row written with 0 in every nutrient becomes unknown; a row
@@ -107,13 +107,13 @@ TEST_F(TabelluppgraderingTest, AldreArbetsmappFarFaltenEnGangMedKopiaOchMeddelan
 TEST_F(TabelluppgraderingTest, OanvandaReservraderFarOkandaVarden) {
     SkapaLivsmedelstabell(mapp.path(), "fodtab100",
                           {{"Z0001", "Egen gröt", "", "", "", 0, ""}, {"Z0002", "RESERV", "", "", "", 0, ""}});
-    EXPECT_EQ(UppgraderaTabeller(mapp.path(), leverans.path()), std::nullopt);
+    EXPECT_EQ(UppgraderaTabeller(mapp.path(), mapp.path(), leverans.path()), std::nullopt);
     for (const int naring : {0, Jod, AntalNaringsamnen - 1}) {
         EXPECT_TRUE(Varde("fodtab100", "Z0002", naring).isNull()) << naring;
         EXPECT_EQ(Varde("fodtab100", "Z0001", naring), QVariant(0.0)) << naring;
     }
     const auto fore = LasFil(QDir(mapp.path()).filePath("fodtab100.db"));
-    UppgraderaTabeller(mapp.path(), leverans.path());
+    UppgraderaTabeller(mapp.path(), mapp.path(), leverans.path());
     EXPECT_EQ(LasFil(QDir(mapp.path()).filePath("fodtab100.db")), fore);
 }
 
@@ -121,7 +121,7 @@ TEST_F(TabelluppgraderingTest, NyArbetsmappLamnasOrord) {
     SkapaLivsmedelstabell(mapp.path(), "fodtab100", {});
     SkapaNormtabell(mapp.path(), {});
     const auto fore = LasFil(QDir(mapp.path()).filePath("fodtab100.db"));
-    EXPECT_EQ(UppgraderaTabeller(mapp.path(), leverans.path()), std::nullopt);
+    EXPECT_EQ(UppgraderaTabeller(mapp.path(), mapp.path(), leverans.path()), std::nullopt);
     EXPECT_EQ(LasFil(QDir(mapp.path()).filePath("fodtab100.db")), fore);
     EXPECT_FALSE(QFile::exists(QDir(mapp.path()).filePath("fodtab100.db.bak")));
 }

@@ -102,14 +102,15 @@ TEST_F(FormNormTest, KolumnernasOrdningOchRubriker) {
         EXPECT_FALSE(rubriker->isSectionHidden(plats));
         synliga << norm->DBISAMDBGridNorm->model()->headerData(plats, Qt::Horizontal).toString();
     }
-    ASSERT_EQ(synliga.size(), 2 + 5 + 44 + 1 + 6);
+    ASSERT_EQ(synliga.size(), 2 + 5 + 44 + 1 + 7);
     EXPECT_EQ(synliga.mid(0, 8), QStringList({"Nr", "Norm", "kJ", "kcal", "Prot g", "Fett g", "Kolh g",
                                               QString::fromUtf8(Naringslista[7].Falt)}));
     EXPECT_EQ(synliga[51], QString::fromUtf8(Naringslista[2].Falt));
     // The later nutrients last, titled by their labels.
     EXPECT_EQ(synliga.mid(52), QStringList({t.Katalog.NamnEnhet[66], t.Katalog.NamnEnhet[67], t.Katalog.NamnEnhet[68],
-                                            t.Katalog.NamnEnhet[69], t.Katalog.NamnEnhet[70], t.Katalog.NamnEnhet[71]}));
-    EXPECT_EQ(synliga.last(), "Fullk. g");
+                                            t.Katalog.NamnEnhet[69], t.Katalog.NamnEnhet[70], t.Katalog.NamnEnhet[71],
+                                            t.Katalog.NamnEnhet[72]}));
+    EXPECT_EQ(synliga.last(), "D+25OH ug");
     EXPECT_FALSE(synliga.contains(QString::fromUtf8(Naringslista[3].Falt)));  // Aska
     EXPECT_FALSE(synliga.contains("Grupp1"));
 }
