@@ -38,16 +38,26 @@ void LasLivsmedelskatalog(Tabell& tabell, TLivsmedelskatalog& katalog) {
     tabell.ValjIndex(QStringLiteral("livsmedel"));
     katalog.Livsmedelslista.clear();
     katalog.Grupplista = {QStringLiteral("Bröd")};
-    const QList<int> position{
+    katalog.Utgava.clear();
+    QList<int> position{
         tabell.Faltposition("Kod"),    tabell.Faltposition("Livsmedel"), tabell.Faltposition("Grupp1"),
         tabell.Faltposition("Grupp2"), tabell.Faltposition("Enhet"),     tabell.Faltposition("Portionsstorlek")};
-    // Only the six fields the list holds: the table's other fields would be
-    // most of the start's reading.
+    // A table of the user's own making may lack the release's fields.
+    const bool medUtgava = tabell.Faltposition("Res1") >= 0 && tabell.Faltposition("Datum") >= 0;
+    if (medUtgava) position << tabell.Faltposition("Res1") << tabell.Faltposition("Datum");
+    // Only the fields the list holds and the release: the table's other
+    // fields would be most of the start's reading.
     for (const QVariantList& rad : tabell.LasFalt(position)) {
         katalog.Livsmedelslista.push_back(LasPost(tabell, position, rad));
         LaggTillGrupp(katalog.Grupplista, katalog.Livsmedelslista.back().Grupp1);
+        if (medUtgava && !rad[6].toString().isEmpty()) katalog.Utgava = std::max(katalog.Utgava, rad[7].toString());
     }
     katalog.AntalLivsmedel = static_cast<int>(katalog.Livsmedelslista.size());
+}
+
+QString Kallrad(const QString& utgava) {
+    if (utgava.isEmpty()) return {};
+    return QStringLiteral("Näringsvärden: Livsmedelsverkets livsmedelsdatabas version ") + utgava;
 }
 
 bool HamtaLivsmedel(Tabell& fodtab100, const QString& kod) {

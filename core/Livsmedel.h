@@ -28,7 +28,15 @@ struct TLivsmedelskatalog {
     std::vector<TLivsmedelspost> Livsmedelslista;
     int AntalLivsmedel = 0;
     QStringList Grupplista;  // sorted, always with "Bröd"
+    // The agency's release the table holds, its newest "Datum" of a row with
+    // the agency's number ("2025-10-29"); empty when no row says.
+    QString Utgava;
 };
+
+// Where the values of tables of the release come from: "Näringsvärden:
+// Livsmedelsverkets livsmedelsdatabas version 2025-10-29"; empty without a
+// release.
+QString Kallrad(const QString& utgava);
 
 // The two food tables, open for the whole run.
 struct TLivsmedelstabeller {

@@ -150,9 +150,17 @@ QString UppdateraTabellerna(const QString& leveransmapp, const QString& arbetsma
     if (QDir(start.Tabellmapp) != QDir(arbetsmapp)) FornyaLevereradeTabeller(leveransmapp, start.Tabellmapp, tidigare);
     QStringList meddelanden;
     // The layout first: the update to the delivered release reads the
-    // tables by today's fields.
-    if (const auto m = UppgraderaTabeller(start.Tabellmapp, arbetsmapp, leveransmapp)) meddelanden << *m;
-    if (const auto m = UppdateraTillLeveransen(start.Tabellmapp, leveransmapp)) meddelanden << *m;
+    // tables by today's fields. Tables of an older layout still read, so a
+    // layout that cannot be changed (a full disk) leaves them for the next
+    // start.
+    try {
+        if (const auto m = UppgraderaTabeller(start.Tabellmapp, arbetsmapp, leveransmapp)) meddelanden << *m;
+        if (const auto m = UppdateraTillLeveransen(start.Tabellmapp, leveransmapp)) meddelanden << *m;
+    } catch (const Fel& fel) {
+        meddelanden << QStringLiteral("Tabellerna kunde inte föras till dagens utformning: %1 De är som förut; "
+                                      "programmet försöker igen vid nästa start.")
+                           .arg(fel.Meddelande());
+    }
     if (const auto m = UppdateraNormtabell(arbetsmapp, leveransmapp)) meddelanden << *m;
     return meddelanden.join(QStringLiteral("\n\n"));
 }

@@ -44,14 +44,14 @@ void FyllArbetsmapp(const QString& leveransmapp, const QString& arbetsmapp, cons
 // its initdir.txt names (the food tables) brought to today's layout and to
 // the delivered release and norms, with the user's work kept: a table still
 // as an earlier delivery left it is replaced, a changed one merged. The
-// messages for the user, empty when nothing was done. Throws Fel when a
-// table cannot be brought to today's layout.
+// messages for the user, empty when nothing was done; a table that cannot be
+// changed (a full disk) is left as it was, and the message says so.
 QString UppdateraTabellerna(const QString& leveransmapp, const QString& arbetsmapp, const TTidigareLeveranser& tidigare);
 
 // The working folder of this start, from the environment, made and filled,
 // its tables brought up to date (UppdateraTabellerna); throws Fel as
-// FyllArbetsmapp does, or when a table cannot be brought up. `meddelande`
-// gets what was done to the tables, if anything.
+// FyllArbetsmapp does. `meddelande` gets what was done to the tables, if
+// anything.
 QString StartaArbetsmapp(const QString& programmapp, const QString& startmapp, QString& meddelande);
 
 }  // namespace matvarda

@@ -123,11 +123,11 @@ void SkapaMeny(TProgram& p) {
     rad->addAction(QStringLiteral("Näringstoppen"), f, [&p] { Visa(p.FormToppen); });
     rad->addAction(QStringLiteral("Livsmedelstabell"), f, [&p] { Visa(p.FormTab); });
     rad->addAction(QStringLiteral("MatTips"), f, [&p] { p.FormTips->MatTips1Click(); });
-    rad->addAction(QStringLiteral("Copyright"), f, [&p] { p.Dialogerna.Meddelande(Omtext(p.Arbetsmapp)); });
+    rad->addAction(QStringLiteral("Copyright"), f, [&p] { p.Dialogerna.Meddelande(Omtext(p.Tillstand->Livsmedel.Utgava)); });
 
     QMenu* hjalp = rad->addMenu(QStringLiteral("Hjälp"));
     hjalp->addAction(QStringLiteral("Handbok"), f, [&p] { Visa(p.FormHandbok); });
-    hjalp->addAction(QStringLiteral("Om Matvarda"), f, [&p] { p.Dialogerna.Meddelande(OmMatvarda(p.Arbetsmapp)); });
+    hjalp->addAction(QStringLiteral("Om Matvarda"), f, [&p] { p.Dialogerna.Meddelande(OmMatvarda(p.Tillstand->Livsmedel.Utgava)); });
 }
 
 void KopplaKnappar(TProgram& p) {

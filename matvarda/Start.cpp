@@ -1,5 +1,6 @@
 #include "matvarda/Start.h"
 
+#include "core/Livsmedel.h"
 #include "matvarda/Version.h"
 #include "platform/Textfil.h"
 
@@ -19,25 +20,23 @@ void LasInitdir(const QString& arbetsmapp, TStartlage& start) {
 
 namespace {
 
-// The line of the delivered kalla.txt that names the source of the food data.
-QString Kallrad(const QString& arbetsmapp) {
-    QString kalla = QStringLiteral("Källan till näringsvärdena står i kalla.txt, som saknas i arbetsmappen.");
-    if (const auto rader = LasTextrader(QDir(arbetsmapp).filePath(QStringLiteral("kalla.txt")))) {
-        for (const QString& rad : *rader)
-            if (rad.startsWith(QStringLiteral("Källa:"))) kalla = QStringLiteral("Näringsvärden: ") + rad;
-    }
-    return kalla;
+// The release as the tables name it, under the agency's licence.
+QString Kalla(const QString& utgava) {
+    if (utgava.isEmpty())
+        return QStringLiteral("Näringsvärden: Livsmedelsverkets livsmedelsdatabas (CC BY 4.0); tabellerna anger inte "
+                              "vilken version.");
+    return Kallrad(utgava) + QStringLiteral(" (CC BY 4.0)");
 }
 
 }  // namespace
 
-QString Omtext(const QString& arbetsmapp) {
+QString Omtext(const QString& utgava) {
     return QStringLiteral("Matvarda - kostberäkning\n\n%1\n"
                           "Enheter, vikter och priser är programmets egna uppskattningar.")
-        .arg(Kallrad(arbetsmapp));
+        .arg(Kalla(utgava));
 }
 
-QString OmMatvarda(const QString& arbetsmapp) {
+QString OmMatvarda(const QString& utgava) {
     return QStringLiteral("Matvarda %1\n"
                           "Kostberäkning: vad du äter jämfört med ditt dagsbehov av energi och näringsämnen.\n\n"
                           "%2\n"
@@ -46,7 +45,7 @@ QString OmMatvarda(const QString& arbetsmapp) {
                           "Matvarda är fri programvara: du får sprida och ändra den enligt licensen.\n"
                           "Programmet levereras utan garanti. Licensens text: "
                           "https://www.gnu.org/licenses/gpl-3.0.html")
-        .arg(QLatin1String(Version), Kallrad(arbetsmapp));
+        .arg(QLatin1String(Version), Kalla(utgava));
 }
 
 }  // namespace matvarda

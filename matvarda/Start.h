@@ -9,10 +9,11 @@ namespace matvarda {
 // folder counts from the working folder.
 void LasInitdir(const QString& arbetsmapp, TStartlage& start);
 
-// The About text; the source of the food data is the delivered kalla.txt's.
-QString Omtext(const QString& arbetsmapp);
+// The About text; `utgava` is the agency's release the food tables hold.
+QString Omtext(const QString& utgava);
 
-// "Om Matvarda": the version, the source of the food data and the licence.
-QString OmMatvarda(const QString& arbetsmapp);
+// "Om Matvarda": the version, the release of the food data from the tables
+// and the licence.
+QString OmMatvarda(const QString& utgava);
 
 }  // namespace matvarda

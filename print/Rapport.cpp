@@ -511,6 +511,7 @@ private:
 
 TRapport KomponeraRapport(const TTillstand& t, const TUtskriftsval& val, int dag, int maltid) {
     TRapport rapport;
+    rapport.Kalla = Kallrad(t.Livsmedel.Utgava);
     rapport.Rapportbuffert.append({QStringLiteral("del1"), QStringLiteral("del2")});
     dag = std::clamp(dag, 0, AntalDagar - 1);
     maltid = std::clamp(maltid, 0, AntalMaltider - 1);

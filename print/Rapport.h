@@ -76,6 +76,10 @@ struct TRapport {
     QList<TRapportrad> Rapportbuffert;
     // The title of the first section written; row 0 is shown under it.
     QString ForstaRubrik;
+    // Where the nutrient values come from, read from the tables the report
+    // was computed with: "Näringsvärden: Livsmedelsverkets livsmedelsdatabas
+    // version 2025-10-29"; empty when the tables name no release.
+    QString Kalla;
     // One entry per section that ends with totals, in the order written.
     QList<TCirkelpost> Cirkelposter;
     // The selected nutrients in column order, and the blocks' figures in

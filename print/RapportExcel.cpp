@@ -273,7 +273,9 @@ private:
         const QString huvud = Sidtextformat + Sidhuvudtext(val_.Rubrik).left(100) + QStringLiteral("  ") +
                               Sidhuvudtext(val_.Datum).left(20);
         worksheet_set_header(blad_, C(huvud));
-        worksheet_set_footer(blad_, C(Sidtextformat + QStringLiteral("Sida &P av &N")));
+        const QString kalla =
+            rapport_.Kalla.isEmpty() ? QString() : QStringLiteral("&L&\"Courier New\"&9") + Sidhuvudtext(rapport_.Kalla);
+        worksheet_set_footer(blad_, C(kalla + Sidtextformat + QStringLiteral("Sida &P av &N")));
         worksheet_fit_to_pages(blad_, 1, 0);
     }
 

@@ -17,6 +17,7 @@ const QString Huvud = QStringLiteral(
     "<style>\n"
     "body{margin:1em;color:#000;background:#fff;font-family:\"Courier New\",\"Liberation Mono\",monospace}\n"
     ".huvud{display:flex;justify-content:flex-end;gap:2em;font-size:.8em}\n"
+    ".kalla{font-size:.8em;margin-top:0}\n"
     "h2{font-size:1.4em;margin:.2em 0 .6em}\n"
     ".rulla{overflow-x:auto}\n"
     "table{border-collapse:collapse;font-size:.8em}\n"
@@ -173,7 +174,10 @@ QByteArray RapportHtml(const TRapport& rapport, const TLayoutval& val) {
     html.reserve(rapport.Nastarad() * 120);
     for (const TRapportavsnitt& avsnitt : Rapportavsnitt(rapport)) {
         html += QStringLiteral("<section>\n<div class=\"huvud\">") + Sidhuvud(val) + QStringLiteral("</div>\n<h2>") +
-                avsnitt.Rubrik.toHtmlEscaped() + QStringLiteral("</h2>\n<div class=\"rulla\">\n");
+                avsnitt.Rubrik.toHtmlEscaped() + QStringLiteral("</h2>\n");
+        if (!rapport.Kalla.isEmpty())
+            html += QStringLiteral("<p class=\"kalla\">") + rapport.Kalla.toHtmlEscaped() + QStringLiteral("</p>\n");
+        html += QStringLiteral("<div class=\"rulla\">\n");
         Rader(html, rapport, avsnitt);
         html += QStringLiteral("</div>\n");
         if (val.Cirkeldiagram) {

@@ -59,10 +59,11 @@ QByteArray Falt(const char* instruktion) {
 // every page, "Sida 3 av 35" at right under every page, counted through the
 // whole document; the title in 16 pt bold opens the section, on its first
 // page only. Header and footer belong to the section, so each repeats them.
-QByteArray Avsnittsborjan(const QString& rubrik, const TLayoutval& val) {
+QByteArray Avsnittsborjan(const QString& rubrik, const TLayoutval& val, const QString& kalla) {
+    const QByteArray kallrad = kalla.isEmpty() ? QByteArray() : "\\pard\\plain\\f0\\fs18\\ql " + Text(kalla) + "\\par";
     return "\\sectd\\sbkpage\\headery360\\footery360\n{\\header\\pard\\plain\\f0\\fs18\\qr " + Text(val.Rubrik) +
-           "    " + Text(val.Datum) + "\\par}\n{\\footer\\pard\\plain\\f0\\fs18\\qr Sida " + Falt("PAGE") + " av " +
-           Falt("NUMPAGES") + "\\par}\n\\pard\\plain\\f0\\fs32\\b\\sa240 " + Text(rubrik) + "\\par\n";
+           "    " + Text(val.Datum) + "\\par}\n{\\footer" + kallrad + "\\pard\\plain\\f0\\fs18\\qr Sida " + Falt("PAGE") +
+           " av " + Falt("NUMPAGES") + "\\par}\n\\pard\\plain\\f0\\fs32\\b\\sa240 " + Text(rubrik) + "\\par\n";
 }
 
 // A small Windows metafile, the picture format that Word and Writer both
@@ -221,7 +222,7 @@ private:
     // With pies, the section's last lines stay with them, as on the printed
     // page.
     void Avsnitt(const TRapportavsnitt& avsnitt) {
-        rtf_ += Avsnittsborjan(avsnitt.Rubrik, val_) + "\\plain\\f0\\fs18\n";
+        rtf_ += Avsnittsborjan(avsnitt.Rubrik, val_, rapport_.Kalla) + "\\plain\\f0\\fs18\n";
         const int slut = avsnitt.ForstaRad + avsnitt.AntalRader;
         const int svans = cirkelbild_ ? Cirkelsvans(rapport_, avsnitt) : slut;
         for (int r = ForstaTextrad(avsnitt); r < slut; ++r)

@@ -124,7 +124,8 @@ private:
     }
 
     // "Sida 3 av 35" in the bottom margin, at the right where no pie
-    // reaches, high enough for a printer's unprintable edge.
+    // reaches, high enough for a printer's unprintable edge; the source of
+    // the values at its left.
     void Sidnummer() {
         const auto antal = layout_.Sidor.size();
         for (qsizetype s = 0; s < antal; ++s) {
@@ -132,6 +133,10 @@ private:
             QRectF ruta = Textruta(0, SidnummerY, text, Rapporttypsnitt::Rad);
             ruta.moveRight(Sidbredd - Ovrigmarginal);
             layout_.Sidor[s].Texter.append({ruta, text, Rapporttypsnitt::Rad});
+            if (!rapport_.Kalla.isEmpty())
+                layout_.Sidor[s].Texter.append(
+                    {Textruta(Vanstermarginal, SidnummerY, rapport_.Kalla, Rapporttypsnitt::Rad), rapport_.Kalla,
+                     Rapporttypsnitt::Rad});
         }
     }
 

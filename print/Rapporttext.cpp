@@ -28,6 +28,7 @@ QStringList Rapporttext(const TRapport& rapport) {
     for (const TRapportavsnitt& avsnitt : avsnitten) {
         if (!text.isEmpty()) text << Sidmatning;
         text << avsnitt.Rubrik;
+        if (text.size() == 1 && !rapport.Kalla.isEmpty()) text << rapport.Kalla;
         // Row 0 holds the field names, no line of the report.
         for (int r = std::max(avsnitt.ForstaRad, 1); r < avsnitt.ForstaRad + avsnitt.AntalRader; ++r) {
             const QString& rad = rapport.Rapportbuffert[r].del1;

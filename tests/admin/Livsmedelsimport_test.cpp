@@ -252,6 +252,40 @@ TEST_F(LivsmedelsimportTest, ExceptionReplacesTheRulesOnlyWhileItsNameFits) {
     EXPECT_EQ(varningar.size(), 1);
 }
 
+// A food without a grouping, or one no rule of its grouping fits, never
+// stops an import: it takes the first rule of any grouping whose name
+// condition fits, else the fallback, and a warning names it and what it got;
+// an exception that gives all four values leaves no warning.
+TEST_F(LivsmedelsimportTest, FoodWithoutAGroupingTakesARuleByNameOrTheFallback) {
+    QDir().mkpath(Regler());
+    Skriv(Regler() + "/grupper.tsv", "Frukt, bär\t*\t2\tFrukt,bär\nRätter\t^pannkaka\tA\tBröd,spannmål\nRätter\t*\tA\tGrönsaker\n");
+    Skriv(Regler() + "/enheter.tsv", "Rätter\t^pannkaka\tst=60\nFrukt, bär\t*\tst=100\nRätter\t*\tportion=300\n");
+    Skriv(Regler() + "/priser.tsv", "Rätter\t^pannkaka\t30\nFrukt, bär\t*\t25\nRätter\t*\t60\n");
+    Skriv(Regler() + "/undantag.tsv", "");
+    const TUtgava utgava = Las("2025-10-29", {{5, "Banan", "Frukt, bär"},
+                                              {2769, "Pannkaka tunn hemlagad", ""},
+                                              {7207, "Knäck", ""},
+                                              {9, "Gröt", "Flingor"}});
+    const TImportresultat r = ByggLivsmedelstabeller(utgava, TLivsmedelsregler::Las(Regler()), Tabeller());
+    EXPECT_EQ(r.Varningar,
+              QStringList({"Livsmedel 2769 \"Pannkaka tunn hemlagad\" (utan gruppering) passar ingen regel för sin "
+                           "gruppering och fick A, Bröd,spannmål, st=60, 30 kr/kg.",
+                           "Livsmedel 7207 \"Knäck\" (utan gruppering) passar ingen regel för sin gruppering och fick "
+                           "S, Övrigt, portion=100, 100 kr/kg.",
+                           "Livsmedel 9 \"Gröt\" (gruppering Flingor) passar ingen regel för sin gruppering och fick "
+                           "S, Övrigt, portion=100, 100 kr/kg."}));
+    const auto rader = LasRader(Tabeller(), "fodtab100");
+    EXPECT_EQ(rader.at("A2769").Grupp2, "Bröd,spannmål");
+    EXPECT_EQ(rader.at("A2769").Enhet, "st");
+    EXPECT_EQ(rader.at("S7207").Grupp2, "Övrigt");
+    EXPECT_EQ(rader.at("S7207").Kgpris, "100");
+
+    Skriv(Regler() + "/undantag.tsv", "7207\tKnäck\tst=8\t130\t8\tÖvrigt\n");
+    const TImportresultat u = UppdateraLivsmedelstabeller(utgava, TLivsmedelsregler::Las(Regler()), Tabeller());
+    EXPECT_EQ(u.Varningar.size(), 2);
+    EXPECT_FALSE(u.Varningar.join('\n').contains("Knäck"));
+}
+
 TEST_F(LivsmedelsimportTest, RuleFilesWithErrorsNameTheLine) {
     SkrivRegler(Regler());
     Skriv(Regler() + "/grupper.tsv", "*\t*\tZ\tÖvrigt\n");
@@ -405,6 +439,39 @@ TEST(Utgavearbetsbok, The2022ReleaseReadsAsItsCsv) {
     EXPECT_EQ(tabell.size(), 2333 + 100);
 }
 
+
+// The agency's own workbooks as it ships them: every food read, every name
+// whole and without the blanks at its ends, the five foods without a
+// grouping among them, every heading read (salt is computed from sodium).
+TEST(Utgavearbetsbok, TheAgencysWorkbooksReadWhole) {
+    const struct {
+        const char* fil;
+        const char* version;
+        int livsmedel;
+    } fall[] = {{"/source/LivsmedelsDB_202602111823.xlsx", "2025-10-29", 2575},
+                {"/../../shared/data/livsmedelsdb-2025-06-09/Raw_Data_Livsmedelsverket.xlsx", "2025-06-09", 2569}};
+    for (const auto& f : fall) {
+        const QString fil = QStringLiteral(MATVARDA_DATAKALLOR) + QString::fromUtf8(f.fil);
+        if (!QFile::exists(fil)) continue;  // the earlier workbook lies beside the project only
+        const TUtgava utgava = LasUtgava(fil);
+        EXPECT_EQ(utgava.Version, f.version);
+        ASSERT_EQ(utgava.Livsmedel.size(), f.livsmedel);
+        EXPECT_EQ(utgava.OkandaRubriker, QStringList());
+        EXPECT_EQ(utgava.Varningar, QStringList());
+        std::map<int, const TKallivsmedel*> nummer;
+        QStringList utanGrupp;
+        for (const TKallivsmedel& l : utgava.Livsmedel) {
+            nummer[l.Nummer] = &l;
+            EXPECT_EQ(l.Namn, l.Namn.trimmed()) << l.Nummer;
+            if (l.Gruppering.isEmpty()) utanGrupp << QString::number(l.Nummer);
+        }
+        EXPECT_EQ(utanGrupp, QStringList({"2769", "2886", "5574", "7207", "7254"})) << f.version;
+        EXPECT_EQ(nummer.at(2774)->Namn.size(), 88);
+        EXPECT_EQ(nummer.at(787)->Namn.size(), 83);
+        EXPECT_DOUBLE_EQ(nummer.at(2205)->Naring[AntalNaringsamnen - 1], 2.51);  // Ägg kokt, vitamin D with 25-OH-D3
+        EXPECT_DOUBLE_EQ(nummer.at(2205)->Naring[10], 1.29);                     // its vitamin D
+    }
+}
 
 // A later release, made up: columns in another order, folate under its new
 // name, a column the importer does not know; kiwi and apple gone, three new

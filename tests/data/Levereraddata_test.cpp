@@ -106,6 +106,19 @@ TEST(LevereradData, EveryCodeOfThe2022DeliveryIsFoundInEitherTable) {
     EXPECT_TRUE(utgangna.contains(QStringLiteral("A1375")));  // sushi, dropped after 2022
 }
 
+// The texts that count the nutrients count the one list: its entries less
+// the two of energy.
+TEST(LevereradData, TextsCountTheNutrientsOfTheList) {
+    const QString kallor = QStringLiteral(MATVARDA_DATAKALLOR "/..");
+    const QRegularExpression antal(QStringLiteral("energi och\\s+(\\d+)\\s+näringsämnen"));
+    for (const char* fil : {"README.md", "matvarda/Handbok.md", "paket/matvarda.1.in"}) {
+        const QString text = QString::fromUtf8(LasFil(kallor + '/' + QString::fromUtf8(fil)).value_or(QByteArray()));
+        const auto traff = antal.match(text);
+        ASSERT_TRUE(traff.hasMatch()) << fil;
+        EXPECT_EQ(traff.captured(1).toInt(), AntalNaringsamnen - 2) << fil;
+    }
+}
+
 TEST(LevereradData, CodeCharacterAgreesWithTheGroup) {
     // Agency groups that lie wholly in one raw-material group.
     const std::map<QString, QChar> enda{

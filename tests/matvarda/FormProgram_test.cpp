@@ -55,8 +55,18 @@ TEST_F(FormProgramTest, VarjeKontrollIVarjeFonsterHarEttNamn) {
 // sections listed, and "Om Matvarda" names the version, the source of the
 // food data and the licence.
 TEST_F(FormProgramTest, HjalpmenynSistMedHandbokOchOm) {
+    // The release is the tables' own, not kalla.txt's.
     ASSERT_TRUE(SkrivTextrader(mapp.Fil("kalla.txt"),
                                {"Matvarda", "Källa: Livsmedelsverkets livsmedelsdatabas version 2022-05-24 (CC BY 4.0)"}));
+    {
+        Tabell fodtab100(mapp.Sokvag(), "fodtab100");
+        fodtab100.Oppna();
+        ASSERT_TRUE(fodtab100.HittaNyckel(QString("1001")));
+        fodtab100.Redigera();
+        fodtab100.SattFalt("Res1", "1001");
+        fodtab100.SattFalt("Datum", "2025-10-29");
+        fodtab100.Posta();
+    }
     Starta();
     const QStringList rad = Poster(form->menuBar());
     ASSERT_GE(rad.size(), 2);
@@ -84,7 +94,9 @@ TEST_F(FormProgramTest, HjalpmenynSistMedHandbokOchOm) {
     ASSERT_EQ(dialoger.Meddelanden.size(), 1);
     const QString om = dialoger.Meddelanden.first();
     EXPECT_TRUE(om.startsWith(QStringLiteral("Matvarda ") + QLatin1String(Version) + "\n")) << om.toStdString();
-    EXPECT_TRUE(om.contains("Källa: Livsmedelsverkets livsmedelsdatabas version 2022-05-24 (CC BY 4.0)"));
+    EXPECT_TRUE(om.contains("Näringsvärden: Livsmedelsverkets livsmedelsdatabas version 2025-10-29 (CC BY 4.0)"))
+        << om.toStdString();
+    EXPECT_FALSE(om.contains("2022-05-24"));
     EXPECT_TRUE(om.contains("GPL-3.0-or-later"));
 }
 

@@ -2,9 +2,12 @@
 
 #include "files/Sparadberakning.h"
 #include "platform/SkriptadeDialoger.h"
+#include "platform/Tabell.h"
 #include "platform/Textfil.h"
 #include "stod/Arbetsmapp.h"
+#include "stod/Fixtur.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -118,6 +121,36 @@ TEST_F(RapportkommandoTest, EnBerakningTillTextfil) {
     // LF line ends, so that `grep 'llning$'` finds the line.
     EXPECT_TRUE(LasFil(txt)->contains("\nSammanst\xC3\xA4llning\n"));
     EXPECT_FALSE(LasFil(txt)->contains('\r'));
+}
+
+// Tables of an older release than the delivered one are used as they are,
+// said once on standard error, and every report names the release its values
+// come from.
+TEST_F(RapportkommandoTest, AldreUtgavaAnvandsSomDenArOchSags) {
+    const auto utgava = [](const QString& mapp, const QString& kod, const QString& datum) {
+        Tabell fodtab100(mapp, "fodtab100");
+        fodtab100.Oppna();
+        ASSERT_TRUE(fodtab100.HittaNyckel(kod));
+        fodtab100.Redigera();
+        fodtab100.SattFalt("Res1", "4001");
+        fodtab100.SattFalt("Datum", datum);
+        fodtab100.Posta();
+    };
+    utgava(mapp.Sokvag(), "4001", "2022-05-24");
+    QDir().mkpath(mappar.Leveransmapp);
+    SkapaLivsmedelstabell(mappar.Leveransmapp, "fodtab100", {{"4001", "Mjölk", "Mejeri", "Mjölk", "glas", 200, "12"}});
+    utgava(mappar.Leveransmapp, "4001", "2025-10-29");
+    const QByteArray fore = LasFil(mapp.Fil("fodtab100.db")).value();
+
+    const QString txt = mapp.Fil("vecka.txt");
+    ASSERT_EQ(Kor(mapp.Fil("vecka.dbok") + " " + mapp.Fil("annan.dbok") + " -o " + mapp.Fil("ut")), 0);
+    EXPECT_EQ(fel.count("version 2022-05-24; programmet levererar version 2025-10-29"), 1) << fel.toStdString();
+    EXPECT_EQ(LasFil(mapp.Fil("fodtab100.db")), fore);
+    ASSERT_EQ(Kor(mapp.Fil("vecka.dbok") + " -o " + txt), 0);
+    const auto rader = Utf8rader(txt);
+    ASSERT_TRUE(rader.has_value());
+    EXPECT_EQ(rader->value(1), "Näringsvärden: Livsmedelsverkets livsmedelsdatabas version 2022-05-24");
+    EXPECT_TRUE(Pdftext(mapp.Fil("ut/vecka.pdf")).contains("Livsmedelsverkets livsmedelsdatabas version 2022-05-24"));
 }
 
 // A calculation that cannot be read is named; the others are still written.
