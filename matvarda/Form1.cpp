@@ -248,7 +248,7 @@ TForm1::TForm1(TTillstand& tillstand, TLivsmedelstabeller& tabeller, TOmgivning 
 TForm1::~TForm1() = default;
 
 void TForm1::ByggSokindex() {
-    dryckeskoder_ = Dryckeskoder(t_.Livsmedel);
+    mangdregler_ = Mangdregler(t_.Livsmedel);
     typfilterindex_ = ByggTypfilterindex(t_.Livsmedel, InbyggdaSynonymer());
     SattAnvandning(typfilterindex_, anvandning_);
 }
@@ -525,7 +525,7 @@ void TForm1::VisaRubrik() {
 
 QString TForm1::OvanligMangd(int plats) const {
     const TMaltidsrad& rad = t_.Dagbok.AktuellaMaltiden()[plats];
-    return matvarda::OvanligMangd(rad, dryckeskoder_.contains(rad.Kod), t_.Behov.Dagsbehov[EnergiKj]);
+    return matvarda::OvanligMangd(rad, mangdregler_, t_.Behov.Dagsbehov[EnergiKj]);
 }
 
 // The price line gives way to the first implausible amount of the meal.

@@ -6,6 +6,7 @@
 #include "core/Tillstand.h"
 #include "files/Senaste.h"
 #include "matvarda/Livsmedelsval.h"
+#include "matvarda/Maltidsrader.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -207,7 +208,7 @@ private:
     TAnvandning anvandning_;
     std::optional<TLivsmedelslistor> foreTypning_;
     QString sparadRapport_;  // the report file written last
-    QSet<QString> dryckeskoder_;
+    TMangdregler mangdregler_;
 };
 
 }  // namespace matvarda

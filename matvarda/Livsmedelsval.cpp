@@ -109,6 +109,15 @@ std::vector<char> NaddaViaSynonym(const TTypfilterindex& index, const QString& o
     return nadda;
 }
 
+// "kottbullar" for "köttbullar": the letters a Swedish keyboard lacks abroad.
+QString Platt(QString sokform) {
+    return sokform.replace(u'å', u'a').replace(u'ä', u'a').replace(u'ö', u'o');
+}
+
+bool HarPrickar(const QString& sokform) {
+    return sokform.contains(u'å') || sokform.contains(u'ä') || sokform.contains(u'ö');
+}
+
 // " stam1 stam2 ": the stems of a folded text's words between blanks.
 QString Stammar(const QString& sokform) {
     static const QRegularExpression mellan(QStringLiteral("[^\\p{L}\\p{N}]+"));
@@ -141,6 +150,14 @@ struct TTypord {
 // (a word neither in the name nor reaching it).
 // A word that is another form of one of the name's words counts as
 // beginning it.
+// Every typed word begins one of the flat name's words, or is another form
+// of one.
+bool PlattTraff(const TTyprad& rad, const std::vector<TTypord>& ord) {
+    return std::all_of(ord.begin(), ord.end(), [&](const TTypord& o) {
+        return BorjarOrd(rad.Platt, o.Ord) || rad.PlattaStammar.contains(o.StamMellan);
+    });
+}
+
 int Del(const TTyprad& rad, int i, const std::vector<TTypord>& ord) {
     bool synonym = false;
     bool inuti = false;
@@ -211,8 +228,9 @@ TTypfilterindex ByggTypfilterindex(const TLivsmedelskatalog& katalog, const TSyn
     for (const TLivsmedelspost& post : katalog.Livsmedelslista) {
         if (ArReservrad(post)) continue;
         const QString sokform = Sokform(post.Livsmedel);
-        index.Rader.push_back(
-            {sokform, post.Livsmedel, Nyckel(post), UtanforRavarugrupperna(post), Stammar(sokform), post.Kod});
+        const QString stammar = Stammar(sokform);
+        index.Rader.push_back({sokform, post.Livsmedel, Nyckel(post), UtanforRavarugrupperna(post), stammar, post.Kod,
+                               Platt(sokform), Platt(stammar)});
         LaggTillOrdborjan(index, static_cast<int>(index.Rader.size()) - 1);
     }
     for (const TSynonym& synonym : synonymer) {
@@ -265,18 +283,26 @@ void RaknaAnvandning(TAnvandning& anvandning, TTypfilterindex& index, const QStr
 }
 
 TLivsmedelslistor Typfilter(const TTypfilterindex& index, const QString& text, bool filtrera) {
+    const QString sokform = Sokform(text);
     std::vector<TTypord> ord;
-    for (const QString& o : Sokform(text).split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& o : sokform.split(u' ', Qt::SkipEmptyParts)) {
         const QString stam = Ordstam(o);
         ord.push_back({o, stam, u' ' + stam + u' ', NaddaViaSynonym(index, o)});
     }
-    std::vector<int> delar[4];
+    std::vector<int> delar[5];
     for (int i = 0; i < static_cast<int>(index.Rader.size()); ++i) {
         const TTyprad& rad = index.Rader[i];
         if (filtrera && rad.UtanforRavarugrupperna) continue;
         const int del = Del(rad, i, ord);
         if (del >= 0) delar[del].push_back(i);
     }
+    // Words typed without å, ä and ö that find nothing may lack them.
+    const bool inget = std::all_of(std::begin(delar), std::end(delar), [](const std::vector<int>& d) { return d.empty(); });
+    if (inget && !ord.empty() && !HarPrickar(sokform))
+        for (int i = 0; i < static_cast<int>(index.Rader.size()); ++i) {
+            const TTyprad& rad = index.Rader[i];
+            if (!(filtrera && rad.UtanforRavarugrupperna) && PlattTraff(rad, ord)) delar[4].push_back(i);
+        }
     // Most rows are unused: they are set apart first, and only the used sorted.
     const auto anvand = [&](int i) { return index.Rader[i].Anvand > 0; };
     const auto merAnvand = [&](int a, int b) { return index.Rader[a].Anvand > index.Rader[b].Anvand; };

@@ -34,10 +34,14 @@ struct TTyprad {
     QString Namn;
     QString Nyckel;
     bool UtanforRavarugrupperna = false;
-    // The stems of the name's words between blanks, " rödbet kok ": what a
+    // The stems of the name's words between blanks, " rödb kok ": what a
     // plural or definite form of a word is matched against.
     QString Stammar;
     QString Kod;
+    // The folded name and its stems with å and ä as a and ö as o, for words
+    // typed without the dots and the ring.
+    QString Platt;
+    QString PlattaStammar;
     // How often the user has added the food; the most used lead their part.
     int Anvand = 0;
 };
@@ -89,11 +93,13 @@ std::vector<int> RaderMedOrden(const TTypfilterindex& index, const QString& text
 // first word, then those a synonym reaches, then the rest, and last the names
 // where a word is found only inside one of theirs; each part in list order,
 // except that the foods the user has added lead it, the most used first.
+// A text typed without å, ä and ö that finds nothing finds the names that
+// hold its words with those letters ("kottbullar" Köttbullar).
 TLivsmedelslistor Typfilter(const TTypfilterindex& index, const QString& text, bool filtrera);
 
 // A folded word without its plural and definite endings, as far as at least
-// three letters remain: "rödbetor" and "rödbeta" are both "rödbet",
-// "äpplen" and "äpple" both "äppl".
+// three letters remain: "rödbetor" and "rödbeta" are both "rödb" ("or",
+// then "et"), "äpplen" and "äpple" both "äppl".
 QString Ordstam(QString ord);
 
 // The code of a companion line: the text before its first ";".

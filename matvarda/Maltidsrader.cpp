@@ -1,5 +1,6 @@
 #include "matvarda/Maltidsrader.h"
 
+#include "admin/Livsmedelsregler.h"
 #include "calc/RaknaOm.h"
 #include "core/Inmatning.h"
 #include "core/Livsmedel.h"
@@ -134,21 +135,26 @@ void TaBortRad(TTillstand& t) {
     t.Dagbok.Andrad = true;
 }
 
-QSet<QString> Dryckeskoder(const TLivsmedelskatalog& katalog) {
-    QSet<QString> koder;
-    for (const TLivsmedelspost& post : katalog.Livsmedelslista)
-        if (post.Grupp2 == QLatin1String("Drycker")) koder.insert(post.Kod);
-    return koder;
+TMangdregler Mangdregler(const TLivsmedelskatalog& katalog) {
+    static const TRegeltabell drycker = TRegeltabell::Las(QStringLiteral(":/drycker.tsv"), 0);
+    TMangdregler regler;
+    for (const TLivsmedelspost& post : katalog.Livsmedelslista) {
+        if (drycker.Hitta(post.Grupp1, post.Livsmedel)) regler.Drycker.insert(post.Kod);
+        if (const float portion = TextTillTal(post.Portionsstorlek); portion > 0) regler.Standardportion.insert(post.Kod, portion);
+    }
+    return regler;
 }
 
-QString OvanligMangd(const TMaltidsrad& rad, bool dryck, float dagsbehovKj) {
+QString OvanligMangd(const TMaltidsrad& rad, const TMangdregler& regler, float dagsbehovKj) {
     constexpr float StorstaAntal = 10;
     constexpr float StorstaGram = 1000;
     constexpr double KjPerKcal = 4.184;
     if (ArTom(rad)) return {};
     const double kj = double(rad.Naring[EnergiKj]) * rad.Gram / 100;
-    const bool manga = rad.Portion > 0 && rad.Gram > StorstaAntal * rad.Portion;
-    const bool tung = !dryck && rad.Gram > StorstaGram;
+    // A food gone from the list is counted in the unit its row shows.
+    const float enhet = regler.Standardportion.value(rad.Kod, rad.Portion);
+    const bool manga = enhet > 0 && rad.Gram > StorstaAntal * enhet;
+    const bool tung = !regler.Drycker.contains(rad.Kod) && rad.Gram > StorstaGram;
     const bool energirik = dagsbehovKj > 0 && kj > dagsbehovKj;
     if (!manga && !tung && !energirik) return {};
     const double kcal = rad.Naring[EnergiKcal] > 0 ? double(rad.Naring[EnergiKcal]) * rad.Gram / 100 : kj / KjPerKcal;

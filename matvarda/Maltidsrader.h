@@ -7,6 +7,7 @@
 #include "platform/Dialoger.h"
 #include "platform/Tabell.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -32,15 +33,22 @@ void Oka(TTillstand& t);
 bool Minska(TTillstand& t, Dialoger& dialoger);
 void TaBortRad(TTillstand& t);
 
-// The codes of the drinks (picture group "Drycker"): a drink may weigh more
-// than a kilogram a row.
-QSet<QString> Dryckeskoder(const TLivsmedelskatalog& katalog);
+// What an amount is judged by, per food of the list: whether it is a drink
+// (the rules of drycker.tsv, compiled in: the agency's drinks and the milks
+// and plant drinks one drinks), which may weigh more than a kilogram a row,
+// and the grams of its default unit.
+struct TMangdregler {
+    QSet<QString> Drycker;
+    QHash<QString, float> Standardportion;
+};
+TMangdregler Mangdregler(const TLivsmedelskatalog& katalog);
 
 // What the price line says of a row whose amount is implausible for its
-// food: more than ten of its unit, more than 1000 g of a food that is not a
-// drink, or more energy than the day's need ("Ovanligt stor mängd: 1000 g
-// Smör (7 160 kcal)"); empty for a plausible amount and an empty row.
-QString OvanligMangd(const TMaltidsrad& rad, bool dryck, float dagsbehovKj);
+// food: more than ten of the food's default unit (whatever unit the row
+// shows), more than 1000 g of a food that is not a drink, or more energy
+// than the day's need ("Ovanligt stor mängd: 1000 g Smör (7 160 kcal)");
+// empty for a plausible amount and an empty row.
+QString OvanligMangd(const TMaltidsrad& rad, const TMangdregler& regler, float dagsbehovKj);
 
 // The lines of the unit list: the food's name, then "60  g/dl" for each
 // alternative unit and the spoons of a decilitre, each line once.

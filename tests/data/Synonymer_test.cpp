@@ -118,6 +118,19 @@ TEST(Typfilter, BojdaFormerFinnerSittLivsmedel) {
     EXPECT_EQ(Ordstam("ost"), "ost");  // three letters stay
 }
 
+// Typed as on a keyboard without å, ä and ö, everyday words find their foods
+// in the delivered table.
+TEST(Typfilter, UtanPrickarFinnsIDenLevereradeTabellen) {
+    const struct {
+        const char* Text;
+        const char* Namn;
+    } fall[] = {{"kottbullar", "Köttbullar nöt stekta"}, {"rodbetor", "Rödbeta kokt u. salt"},
+                {"applen", "Äpple Frida"}, {"mjolk", "Mjölk fett 3% berikad"}};
+    for (const auto& f : fall)
+        EXPECT_TRUE(Typfilter(LevereratIndex(), QString::fromUtf8(f.Text), false).Namn.contains(QString::fromUtf8(f.Namn)))
+            << f.Text;
+}
+
 TEST(InbyggdaSynonymer, HelaTabellen) {
     const auto namn = [](const QString& text) { return Typfilter(LevereratIndex(), text, false).Namn; };
     const QStringList mellanmj = namn("mellanmj");

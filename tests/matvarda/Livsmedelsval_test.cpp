@@ -103,7 +103,7 @@ TEST(Typfilter, AllaOrdIValfriOrdningUtanSkiftlageOchAccenterMenMedAAO) {
         {"öst", {"Östersjösill inlagd"}},
         {"ÖST", {"Östersjösill inlagd"}},
         {"ägg", {"Ägg kokt"}},
-        {"agg", {}},
+        {"agg", {"Ägg kokt"}},  // found only without the dots: typed so, it finds them
         {"ål", {"Ål rökt"}},
         {"al", {"Alkoholfri öl"}},
         {"sylt ost", {"Ostkaka med sylt"}},
@@ -177,7 +177,7 @@ TEST(Typfilter, BorjanForstSedanSynonymerSedanResten) {
         {"zucchini", {"Zucchini stekt", "Squash rå"}},
         {"ärt", {"Ärtor gröna", "Ärtsoppa", "Soppa på ärtor"}},
         {"ärter", {"Ärtor gröna", "Soppa på ärtor"}},  // the name begins with another form of the word
-        {"ART", {}},
+        {"ART", {"Soppa på ärtor", "Ärtor gröna", "Ärtsoppa"}},  // nothing as typed
         // Ö first though it sorts last; Å before Ä before Ö within a part.
         {"ö", {"Öl ljus", "Filmjölk", "Färskost m. filmjölk", "Hårt bröd råg", "Ål rökt", "Ärtor gröna"}},
         {"å", {"Ål rökt", "Hårt bröd råg", "Soppa på ärtor", "Squash rå"}},
@@ -211,6 +211,24 @@ TEST(Typfilter, OrdInutiEttOrdKommerSist) {
     EXPECT_EQ(Typfilter(index, "kokt", false).Namn,
               QStringList({"Ris kokt", "Ris långkornigt kokt m. salt", "Okokt ris", "Ris basmati okokt"}));
     EXPECT_EQ(Typfilter(index, "gryn", false).Namn, QStringList({"Risgrynsgröt"}));
+}
+
+// A text typed without å, ä and ö that finds nothing as typed finds the
+// names that have them; one that finds a name, or has those letters, does
+// not look further.
+TEST(Typfilter, UtanPrickarOchRingFinnsDeMedNarIngetAnnatPassar) {
+    const auto index = Typfilterindex({{"1", "Köttbullar nöt stekta", "Rätter", ""},
+                                       {"2", "Kotte tall", "Övrigt", ""},
+                                       {"3", "Rödbeta kokt", "Grönsaker", ""},
+                                       {"4", "Ärtor gröna", "Grönsaker", ""}},
+                                      {});
+    EXPECT_EQ(Typfilter(index, "kott", false).Namn, QStringList({"Kotte tall"}));
+    EXPECT_EQ(Typfilter(index, "kottb", false).Namn, QStringList({"Köttbullar nöt stekta"}));
+    EXPECT_EQ(Typfilter(index, "kottbullar not", false).Namn, QStringList({"Köttbullar nöt stekta"}));
+    EXPECT_EQ(Typfilter(index, "rodbetor", false).Namn, QStringList({"Rödbeta kokt"}));
+    EXPECT_EQ(Typfilter(index, "artor gr", false).Namn, QStringList({"Ärtor gröna"}));
+    EXPECT_EQ(Typfilter(index, "kött", false).Namn, QStringList({"Köttbullar nöt stekta"}));
+    EXPECT_EQ(Typfilter(index, "xyz", false).Namn, QStringList());
 }
 
 // The foods the user has added lead their own part, the most used first; a

@@ -263,7 +263,7 @@ TEST_F(MaltidsraderTest, RadknapparnaGorIngetInnanEnRadValts) {
 TEST(OvanligMangd, VarjeRegelVidSinGrans) {
     const auto rad = [](const QString& namn, float gram, float portion, float kjPer100, float kcalPer100) {
         TMaltidsrad r;
-        r.Kod = QStringLiteral("1");
+        r.Kod = namn;
         r.Livsmedel = namn;
         r.Gram = gram;
         r.Portion = portion;
@@ -271,28 +271,33 @@ TEST(OvanligMangd, VarjeRegelVidSinGrans) {
         r.Naring[EnergiKcal] = kcalPer100;
         return r;
     };
+    TMangdregler regler;
+    regler.Drycker = {QStringLiteral("Mjölk")};
+    // Grapes counted in "st" of 5 g, their default unit a portion of 150 g.
+    regler.Standardportion = {{QStringLiteral("Vindruvor"), 150}};
     // Thousands grouped the Swedish way: "7 170".
     const auto kcal = [](int v) { return QLocale(QLocale::Swedish, QLocale::Sweden).toString(v) + " kcal)"; };
     const struct {
         TMaltidsrad rad;
-        bool dryck;
         float behovKj;
         QString varning;
     } fall[] = {
-        {rad("Smör", 1000, 10, 3000, 717), false, 9000, "Ovanligt stor mängd: 1000 g Smör (" + kcal(7170)},
-        {rad("Äpple", 1001, 150, 220, 52), false, 0, "Ovanligt stor mängd: 1001 g Äpple (521 kcal)"},
-        {rad("Äpple", 1000, 150, 220, 52), false, 0, ""},             // exactly a kilogram
-        {rad("Mjölk", 2000, 200, 250, 60), true, 9000, ""},            // ten glasses of a drink
-        {rad("Mjölk", 2001, 200, 250, 60), true, 9000, "Ovanligt stor mängd: 2001 g Mjölk (" + kcal(1201)},
-        {rad("Nötter", 300, 150, 2600, 0), false, 7799, "Ovanligt stor mängd: 300 g Nötter (" + kcal(1864)},
-        {rad("Nötter", 300, 150, 2600, 0), false, 7800, ""},           // the day's need is not passed
-        {rad("Nötter", 300, 150, Okant, Okant), false, 7800, ""},      // energy unknown: not judged by it
-        {rad("Leverpastej", 50, 15, 1221, 294), false, 9000, ""},      // a normal breakfast row
-        {TMaltidsrad{}, false, 9000, ""},
+        {rad("Smör", 1000, 10, 3000, 717), 9000, "Ovanligt stor mängd: 1000 g Smör (" + kcal(7170)},
+        {rad("Äpple", 1001, 150, 220, 52), 0, "Ovanligt stor mängd: 1001 g Äpple (521 kcal)"},
+        {rad("Äpple", 1000, 150, 220, 52), 0, ""},             // exactly a kilogram
+        {rad("Mjölk", 2000, 200, 250, 60), 9000, ""},            // ten glasses of a drink
+        {rad("Mjölk", 2001, 200, 250, 60), 9000, "Ovanligt stor mängd: 2001 g Mjölk (" + kcal(1201)},
+        {rad("Vindruvor", 75, 5, 280, 67), 9000, ""},            // 15 grapes: the default unit counts
+        {rad("Vindruvor", 1501, 5, 280, 67), 0, "Ovanligt stor mängd: 1501 g Vindruvor (" + kcal(1006)},
+        {rad("Nötter", 300, 150, 2600, 0), 7799, "Ovanligt stor mängd: 300 g Nötter (" + kcal(1864)},
+        {rad("Nötter", 300, 150, 2600, 0), 7800, ""},           // the day's need is not passed
+        {rad("Nötter", 300, 150, Okant, Okant), 7800, ""},      // energy unknown: not judged by it
+        {rad("Leverpastej", 50, 15, 1221, 294), 9000, ""},      // a normal breakfast row
+        {TMaltidsrad{}, 9000, ""},
     };
     for (const auto& f : fall) {
         SCOPED_TRACE(f.rad.Livsmedel.toStdString() + " " + std::to_string(f.rad.Gram));
-        EXPECT_EQ(OvanligMangd(f.rad, f.dryck, f.behovKj), f.varning);
+        EXPECT_EQ(OvanligMangd(f.rad, regler, f.behovKj), f.varning);
     }
 }
 
