@@ -3,6 +3,8 @@
 #include "core/Tabellayout.h"
 #include "platform/SvenskOrdning.h"
 
+#include <QSqlQuery>
+
 #include <algorithm>
 
 namespace matvarda {
@@ -38,21 +40,28 @@ void LasLivsmedelskatalog(Tabell& tabell, TLivsmedelskatalog& katalog) {
     tabell.ValjIndex(QStringLiteral("livsmedel"));
     katalog.Livsmedelslista.clear();
     katalog.Grupplista = {QStringLiteral("Bröd")};
-    katalog.Utgava.clear();
-    QList<int> position{
+    const QList<int> position{
         tabell.Faltposition("Kod"),    tabell.Faltposition("Livsmedel"), tabell.Faltposition("Grupp1"),
         tabell.Faltposition("Grupp2"), tabell.Faltposition("Enhet"),     tabell.Faltposition("Portionsstorlek")};
-    // A table of the user's own making may lack the release's fields.
-    const bool medUtgava = tabell.Faltposition("Res1") >= 0 && tabell.Faltposition("Datum") >= 0;
-    if (medUtgava) position << tabell.Faltposition("Res1") << tabell.Faltposition("Datum");
-    // Only the fields the list holds and the release: the table's other
-    // fields would be most of the start's reading.
+    // Only the six fields the list holds: the table's other fields would be
+    // most of the start's reading.
     for (const QVariantList& rad : tabell.LasFalt(position)) {
         katalog.Livsmedelslista.push_back(LasPost(tabell, position, rad));
         LaggTillGrupp(katalog.Grupplista, katalog.Livsmedelslista.back().Grupp1);
-        if (medUtgava && !rad[6].toString().isEmpty()) katalog.Utgava = std::max(katalog.Utgava, rad[7].toString());
     }
+    katalog.Utgava = Utgava(tabell);
     katalog.AntalLivsmedel = static_cast<int>(katalog.Livsmedelslista.size());
+}
+
+QString Utgava(const Tabell& tabell) {
+    if (tabell.Faltposition(QStringLiteral("Res1")) < 0 || tabell.Faltposition(QStringLiteral("Datum")) < 0) return {};
+    QSqlQuery fraga(tabell.Databas());
+    fraga.setForwardOnly(true);
+    if (!fraga.exec(QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 <> ''")
+                        .arg(Citerat(QStringLiteral("Datum")), Citerat(tabell.Namn()), Citerat(QStringLiteral("Res1")))) ||
+        !fraga.next())
+        return {};
+    return fraga.value(0).toString();
 }
 
 QString Kallrad(const QString& utgava) {

@@ -33,6 +33,11 @@ struct TLivsmedelskatalog {
     QString Utgava;
 };
 
+// The release an open food table holds: the newest "Datum" of the rows with
+// the agency's number, asked of the table store in one query; empty for a
+// table without such rows or without the fields.
+QString Utgava(const Tabell& tabell);
+
 // Where the values of tables of the release come from: "Näringsvärden:
 // Livsmedelsverkets livsmedelsdatabas version 2025-10-29"; empty without a
 // release.

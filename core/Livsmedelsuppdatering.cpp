@@ -245,12 +245,7 @@ QString Utgavan(const QString& mapp) {
     Tabell tabell(mapp, Fodtab100);
     if (!tabell.Finns()) return {};
     tabell.OppnaForLasning();
-    const QList<QVariantList> rader =
-        tabell.LasFalt({tabell.Faltposition(QStringLiteral("Res1")), tabell.Faltposition(QStringLiteral("Datum"))});
-    QString nyast;
-    for (const QVariantList& rad : rader)
-        if (rad[0].toString().toInt() > 0) nyast = std::max(nyast, rad[1].toString());
-    return nyast;
+    return Utgava(tabell);
 }
 
 std::optional<QString> AldreUtgava(const QString& tabellmapp, const QString& leveransmapp) {
