@@ -74,7 +74,7 @@ QStringList Referensrader(const TTillstand& t) {
     const TResultat& r = t.Resultat;
     if (!AktuellaGranser(t) || r.IntagsDagar == 0) return {};
     QStringList rader{QStringLiteral("Jämfört med referensvärdena")};
-    for (const TAvvikelse& a : Avvikelser(t, r.PeriodMedel, r.PeriodOkanda, r.Periodbedomning))
+    for (const TAvvikelse& a : Avvikelser(t, r.PeriodMedel, r.PeriodOkanda, r.Periodbedomning, r.PeriodEnergi))
         if (const QString mening = Avvikelsemening(a); !mening.isEmpty()) rader << mening;
     if (rader.size() == 1) rader << QStringLiteral("Inget näringsämne är över sin övre gräns eller under sitt genomsnittsbehov.");
     return rader;

@@ -56,39 +56,23 @@ void Maltidsstaplar(const TTillstand& t, int i, const QString& etikett, TStapels
     }
 }
 
-// What 100 % of a day's or the period's bar is: the need, or for a
-// nutrient with an upper level and no need (retinol) that level; 0 for none.
-float Stapelskala(const TTillstand& t, int i) {
-    if (t.Behov.Dagsbehov[i] > 0.001f) return t.Behov.Dagsbehov[i];
-    const TGranser* granser = AktuellaGranser(t);
-    return granser && (*granser)[i].Ul > 0 ? (*granser)[i].Ul : 0.0f;
+// A day's or the period's bar of nutrient i on its scale, with its limits.
+TStapelgranser Stapelmatt(const TTillstand& t, int i) {
+    const TResultat& r = t.Resultat;
+    const int d = t.Dagbok.AktuellDag;
+    const bool dag = t.Dagbok.Visning == 1;
+    return Stapelgranser(t, i, dag ? r.Dagssumma[d] : r.PeriodMedel, (dag ? r.Dagsbedomning[d] : r.Periodbedomning)[i],
+                         dag ? r.DagsEnergi[d] : r.PeriodEnergi);
 }
 
-bool AvOvreGrans(const TTillstand& t, int i) { return !(t.Behov.Dagsbehov[i] > 0.001f) && Stapelskala(t, i) > 0; }
-
 // One segment per meal.
-void Dagsstaplar(const TTillstand& t, int i, const QString& etikett, TStapelserier& serier) {
-    const float skala = Stapelskala(t, i);
+void Dagsstaplar(const TTillstand& t, int i, float skala, const QString& etikett, TStapelserier& serier) {
     const auto& summor = t.Resultat.Maltidssumma[t.Dagbok.AktuellDag];
     for (int j = 0; j < AntalMaltider; ++j)
         LaggTill(serier, j + 1, skala > 0 ? 100 * summor[j][i] / skala : 0.0f, etikett);
 }
 
-float Procentav(float mangd, float skala) { return skala > 0 ? 100 * mangd / skala : Okant; }
-
-// A range's ends in grams: a share of the energy eaten, grams per MJ eaten,
-// or at most the need.
-std::pair<float, float> Intervallgram(int i, const TGrans& g, float behov, float intagKj) {
-    const float procentPerGram = Energiandel(i, 1, intagKj);  // unknown with nothing eaten
-    switch (g.Intervall) {
-    case Intervallslag::Andel:
-    case Intervallslag::Under: return {g.Fran / procentPerGram, g.Till / procentPerGram};
-    case Intervallslag::MinstPerMj: return {g.Fran * intagKj / 1000, Okant};
-    case Intervallslag::HogstBehov: return {Okant, behov};
-    case Intervallslag::Inget: break;
-    }
-    return {Okant, Okant};
-}
+float Procentav(float mangd, float skala) { return skala > 0 ? 100 * mangd / skala : 0.0f; }
 
 }  // namespace
 
@@ -110,16 +94,14 @@ TStapelserier Staplar(const TTillstand& t) {
         if (!t.Urval.Valda[n]) continue;
         const int i = n - ForstaNaringsnummer;
         QString etikett = Stapeletikett(t.Katalog, n, mangd[i], VisadOkanda(t));
-        if (t.Dagbok.Visning != 0 && AvOvreGrans(t, i)) etikett += QStringLiteral(" (% av övre gräns)");
-        switch (t.Dagbok.Visning) {
-        case 0: Maltidsstaplar(t, i, etikett, serier); break;
-        case 1: Dagsstaplar(t, i, etikett, serier); break;
-        default:
-            LaggTill(serier, 1,
-                     AvOvreGrans(t, i) ? Procentav(mangd[i], Stapelskala(t, i)) : t.Resultat.PeriodProcent[i],
-                     etikett);
-            break;
+        if (t.Dagbok.Visning == 0) {
+            Maltidsstaplar(t, i, etikett, serier);
+            continue;
         }
+        const TStapelgranser matt = Stapelmatt(t, i);
+        if (matt.AvGrans) etikett += QStringLiteral(" (% av gränsen)");
+        if (t.Dagbok.Visning == 1) Dagsstaplar(t, i, matt.Skala, etikett, serier);
+        else LaggTill(serier, 1, Procentav(mangd[i], matt.Skala), etikett);
     }
     return serier;
 }
@@ -129,24 +111,16 @@ const TEnergifordelning& VisadEnergifordelning(const TTillstand& t) {
     return Visad(t.Dagbok, r.MaltidsEnergi, r.DagsEnergi, r.PeriodEnergi);
 }
 
-TSerie VerkligCirkel(const TTillstand& t) {
-    const TEnergifordelning& e = VisadEnergifordelning(t);
-    if (!(e.Prot + e.Fett + e.Kolh + e.Alko > 10)) return {};
-    const auto intervall = Energiintervall(t);
-    TSerie cirkel{{e.Prot, Energietikett(QStringLiteral("Prot"), intervall[0]), Energifarg::Protein},
-                  {e.Fett, Energietikett(QStringLiteral("Fett"), intervall[1]), Energifarg::Fett},
-                  {e.Kolh, Energietikett(QStringLiteral("Kolh"), intervall[2]), Energifarg::Kolhydrat}};
-    if (e.Alko > 1) cirkel.append({e.Alko, QStringLiteral("Alko"), Energifarg::Alkohol});
+TSerie Cirkel(const QList<TEnergibit>& bitar) {
+    TSerie cirkel;
+    for (const TEnergibit& bit : bitar) cirkel.append({bit.Varde, bit.Etikett, bit.Farg});
     return cirkel;
 }
 
+TSerie VerkligCirkel(const TTillstand& t) { return Cirkel(Energibitar(VisadEnergifordelning(t), Energiintervall(t))); }
+
 TSerie IdealCirkel(const TTillstand& t) {
-    const TIdealfordelning& ideal = t.Installningar.Idealfordelning;
-    TSerie cirkel{{ideal.Protein, QStringLiteral("Prot"), Energifarg::Protein},
-                  {ideal.Fett, QStringLiteral("Fett"), Energifarg::Fett},
-                  {ideal.Kolhydrat, QStringLiteral("Kolh"), Energifarg::Kolhydrat}};
-    if (VisadEnergifordelning(t).Alko > 1) cirkel.append({5, QStringLiteral("Alko max"), Energifarg::Alkohol});
-    return cirkel;
+    return Cirkel(Idealbitar(t.Installningar.Idealfordelning, VisadEnergifordelning(t).Alko > 1));
 }
 
 QString Stapelrubrik(const TTillstand& t) {
@@ -160,28 +134,21 @@ QString Stapelrubrik(const TTillstand& t) {
 
 std::vector<TStapelgranser> Stapelgranser(const TTillstand& t) {
     std::vector<TStapelgranser> granser;
-    const TGranser* rad = AktuellaGranser(t);
-    if (t.Dagbok.Visning == 0 || !rad) return granser;
-    const TResultat& r = t.Resultat;
-    const bool dag = t.Dagbok.Visning == 1;
-    const TNaringsvarden& mangd = dag ? r.Dagssumma[t.Dagbok.AktuellDag] : r.PeriodMedel;
-    const TBedomningar& bedomningar = dag ? r.Dagsbedomning[t.Dagbok.AktuellDag] : r.Periodbedomning;
-    const float behovKj = t.Behov.Dagsbehov[EnergiKj];
+    const bool medGranser = t.Dagbok.Visning != 0 && AktuellaGranser(t);
+    const TStapelserier serier = t.Dagbok.Visning == 0 ? Staplar(t) : TStapelserier{};
+    int stapel = 0;
     for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n) {
         if (!t.Urval.Valda[n]) continue;
         const int i = n - ForstaNaringsnummer;
-        const TGrans& g = (*rad)[i];
-        const float skala = Stapelskala(t, i);
         TStapelgranser s;
-        s.Bedomning = bedomningar[i];
-        s.Langd = skala > 0 && !ArOkant(mangd[i]) ? 100 * mangd[i] / skala : 0.0f;
-        if (skala > 0) {
-            s.Ar = Procentav(g.ArVid(behovKj), skala);
-            s.Ul = Procentav(g.Ul, skala);
-            const auto [fran, till] = Intervallgram(i, g, t.Behov.Dagsbehov[i], mangd[EnergiKj]);
-            s.Fran = Procentav(fran, skala);
-            s.Till = Procentav(till, skala);
+        if (t.Dagbok.Visning != 0) {
+            s = Stapelmatt(t, i);
+            if (!medGranser) s = {.Langd = s.Langd};
+        } else {
+            for (const TSerie& serie : serier)
+                if (stapel < serie.size()) s.Langd += float(serie[stapel].Varde);
         }
+        ++stapel;
         granser.push_back(s);
     }
     return granser;

@@ -4,6 +4,7 @@
 // nutrients in percent of the need, the actual and the ideal energy pies, the
 // bar chart's title and its page size.
 
+#include "core/Avvikelser.h"
 #include "core/Tillstand.h"
 #include "platform/Diagramdata.h"
 
@@ -36,25 +37,10 @@ TSerie IdealCirkel(const TTillstand& t);
 
 QString Stapelrubrik(const TTillstand& t);
 
-// A bar's limits on its own scale, in percent (unknown where it has none),
-// its whole length and its judgement; the day's and the period's bars only.
-struct TStapelgranser {
-    float Ar = Okant;
-    float Ul = Okant;
-    float Fran = Okant;  // a range
-    float Till = Okant;
-    float Langd = 0;
-    TBedomning Bedomning;
-};
-
-// One per chosen nutrient in bar order; empty in the meal view or without
-// limits.
+// One per chosen nutrient in bar order: the bar's whole length in percent,
+// and on a day's or the period's bar its limits and judgement (none in
+// the meal view or without limits).
 std::vector<TStapelgranser> Stapelgranser(const TTillstand& t);
-
-// What the marks on a day's or the period's bars mean, for the chart's tip.
-inline const QString Gransforklaring = QStringLiteral(
-    "Streckad linje: genomsnittsbehov. Tjock linje: övre gräns. Klammer under stapeln: "
-    "rekommenderat intervall.\nSnedstreck och ▲: över. Prickar och ▼: under. ?: osäkert, värden saknas.");
 
 // The mark of a limit or a bar past the axis's end: "övre gräns 430 %", or
 // without a name "675 %".

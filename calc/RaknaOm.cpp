@@ -7,18 +7,6 @@
 namespace matvarda {
 namespace {
 
-constexpr float ProteinFaktor = 1700;
-constexpr float FettFaktor = 3700;
-constexpr float KolhydratFaktor = 1700;
-
-TEnergifordelning Energifordelning(const TNaringsvarden& v, float alkoholFaktor) {
-    const float energi = ProteinFaktor * v[Protein] + FettFaktor * v[Fett] + KolhydratFaktor * v[Kolhydrater] +
-                         alkoholFaktor * v[Alkohol];
-    if (!(energi > 5)) return {};
-    return {100 * ProteinFaktor * v[Protein] / energi, 100 * FettFaktor * v[Fett] / energi,
-            100 * KolhydratFaktor * v[Kolhydrater] / energi, 100 * alkoholFaktor * v[Alkohol] / energi};
-}
-
 // The need as divisors, once per recalculation. Where a meal's or day's
 // percentage is not computed (a need of 0 or less) the divisor is 1 and a bit
 // mask turns the quotient into 0. The rows' percentages, the bulk of the
@@ -142,6 +130,12 @@ void RaknaOkanda(const TAnvandaRader& rader, TNaringsvarden& summa, TOkanda& oka
     for (int f = 0; f < antal; f += 4) RaknaOkandaFyra(rader, &nummer[f], summa, okanda);
 }
 
+bool SaknarEnergi(const TMaltidsrad& rad) {
+    for (const int i : {EnergiKj, Protein, Fett, Kolhydrater, Fibrer, Alkohol})
+        if (ArOkant(rad.Naring[i])) return true;
+    return false;
+}
+
 // Sums, row percentages, unknown values and price of one meal. Gram × value
 // is summed and divided by 100 (by 1000 for the price) once, so that amounts
 // that are exact in grams stay exact. An unknown value adds nothing to the
@@ -151,19 +145,22 @@ void RaknaMaltid(const TMaltid& maltid, const TBehovsdelare& behov, TNaringsvard
                  std::array<TNaringsvarden, AntalPlatser>& radProcent, TOkanda& okanda, float& pris) {
     TAnvandaRader rader;
     float kronorGram = 0;
-    float allagram = 0;
     int antal = 0;
+    okanda = {};
     for (int k = 1; k < AntalPlatser; ++k) {
-        if (ArTom(maltid[k])) continue;
-        rader.Rad[antal] = &maltid[k];
+        const TMaltidsrad& rad = maltid[k];
+        if (ArTom(rad)) continue;
+        rader.Rad[antal] = &rad;
         rader.Procent[antal++] = radProcent[k].data();
-        kronorGram += maltid[k].Gram * maltid[k].Kgpris;
-        allagram += maltid[k].Gram;
+        kronorGram += rad.Gram * rad.Kgpris;
+        okanda.Allagram += rad.Gram;
+        if (SaknarEnergi(rad)) {
+            okanda.EnergiRader += 1;
+            okanda.EnergiGram += rad.Gram;
+        }
     }
     rader.Antal = antal;
     pris = kronorGram / 1000;
-    okanda = {};
-    okanda.Allagram = allagram;
     okanda.Allarader = static_cast<float>(antal);
 
     RaknaSnabbt(rader, behov, summa);
@@ -182,14 +179,36 @@ void RaknaSalt(TTillstand& t) {
     r.Saltetikett = QStringLiteral("Saltmängden denna dag är: ");
 }
 
-// A day without food and a need without limits are not judged.
-void BedomAlla(const TNaringsvarden& summa, const TOkanda& okanda, const TTillstand& t, TBedomningar& bedomning) {
+// The person's weight where the need was computed from it.
+float Kroppsvikt(const TTillstand& t) {
+    if (t.Behov.Normtyp != QLatin1String("aktivnorm")) return 0;
+    return TextTillTal(t.Aktiviteter.Vikt);
+}
+
+// A day without food and a need without limits are not judged. Totals and
+// needs are judged as shown, with their nutrient's decimals.
+void BedomAlla(const TNaringsvarden& summa, const TOkanda& okanda, const TEnergifordelning& fordelning,
+               const TTillstand& t, TBedomningar& bedomning, TPerKg& perKg) {
     bedomning.fill({});
+    perKg = {};
     const TGranser* granser = AktuellaGranser(t);
     if (!granser || !(summa[EnergiKj] > 10)) return;
-    const TBedomningsgrund grund{summa[EnergiKj], t.Behov.Dagsbehov[EnergiKj]};
-    for (int i = 0; i < AntalNaringsamnen; ++i)
-        bedomning[i] = Bedom(i, summa[i], okanda.ArUndre(i), t.Behov.Dagsbehov[i], (*granser)[i], grund);
+    const TBedomningsgrund grund{summa[EnergiKj], t.Behov.Dagsbehov[EnergiKj], fordelning, okanda.EnergiUndre()};
+    for (int i = 0; i < AntalNaringsamnen; ++i) {
+        const TGrans& g = (*granser)[i];
+        if (!g.HarGranser()) continue;
+        if (okanda.SaknasHelt(i)) {
+            bedomning[i] = {Bedomningsslag::Okand};
+            continue;
+        }
+        // A share is rounded as a share, from the grams as they are.
+        const bool andel = g.Intervall == Intervallslag::Andel || g.Intervall == Intervallslag::Under;
+        const int decimaler = t.Katalog.Decimaler[i + ForstaNaringsnummer];
+        bedomning[i] = Bedom(i, andel ? summa[i] : Avrundad(summa[i], decimaler), okanda.ArUndre(i),
+                             Avrundad(t.Behov.Dagsbehov[i], decimaler), g, grund);
+    }
+    if (!okanda.SaknasHelt(Protein))
+        perKg = BedomPerKg(summa[Protein], okanda.ArUndre(Protein), (*granser)[Protein], Kroppsvikt(t));
 }
 
 }  // namespace
@@ -215,7 +234,7 @@ void RaknaOm(TTillstand& t) {
             r.Dagspris[d] += r.Maltidspris[d][m];
             for (int i = 0; i < AntalNaringsamnen; ++i) r.Dagssumma[d][i] += r.Maltidssumma[d][m][i];
             Procent(r.Maltidssumma[d][m], behov, r.Maltidsprocent[d][m]);
-            r.MaltidsEnergi[d][m] = Energifordelning(r.Maltidssumma[d][m], t.Start.AlkoholFaktor);
+            r.MaltidsEnergi[d][m] = Energifordelning(r.Maltidssumma[d][m], float(t.Start.AlkoholFaktor));
         }
         r.Periodpris += r.Dagspris[d];
         dagarMedPris += r.Dagspris[d] > 0.01f ? 1 : 0;
@@ -223,16 +242,16 @@ void RaknaOm(TTillstand& t) {
         for (int i = 0; i < AntalNaringsamnen; ++i) periodSumma[i] += r.Dagssumma[d][i];
         r.PeriodOkanda.LaggTill(r.DagsOkanda[d]);
         Procent(r.Dagssumma[d], behov, r.Dagsprocent[d]);
-        r.DagsEnergi[d] = Energifordelning(r.Dagssumma[d], t.Start.AlkoholFaktor);
-        BedomAlla(r.Dagssumma[d], r.DagsOkanda[d], t, r.Dagsbedomning[d]);
+        r.DagsEnergi[d] = Energifordelning(r.Dagssumma[d], float(t.Start.AlkoholFaktor));
+        BedomAlla(r.Dagssumma[d], r.DagsOkanda[d], r.DagsEnergi[d], t, r.Dagsbedomning[d], r.DagsProteinPerKg[d]);
     }
     r.Medelpris = dagarMedPris > 0 ? r.Periodpris / dagarMedPris : 0.0f;
     for (int i = 0; i < AntalNaringsamnen; ++i)
         r.PeriodMedel[i] = r.IntagsDagar > 0 ? periodSumma[i] / r.IntagsDagar : 0.0f;
     Procent(r.PeriodMedel, behov, r.PeriodProcent);
-    r.PeriodEnergi = r.PeriodMedel[EnergiKj] > 5 ? Energifordelning(r.PeriodMedel, t.Start.AlkoholFaktor)
+    r.PeriodEnergi = r.PeriodMedel[EnergiKj] > 5 ? Energifordelning(r.PeriodMedel, float(t.Start.AlkoholFaktor))
                                                  : TEnergifordelning{};
-    BedomAlla(r.PeriodMedel, r.PeriodOkanda, t, r.Periodbedomning);
+    BedomAlla(r.PeriodMedel, r.PeriodOkanda, r.PeriodEnergi, t, r.Periodbedomning, r.PeriodProteinPerKg);
     RaknaSalt(t);
 }
 

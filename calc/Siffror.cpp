@@ -1,6 +1,7 @@
 #include "calc/Siffror.h"
 
 #include "calc/RaknaOm.h"
+#include "core/Avvikelser.h"
 
 #include <cmath>
 
@@ -19,15 +20,31 @@ QString Radmangd(const TMaltidsrad& rad, int i, int decimaler) {
     return QString::number(mangd, 'f', decimaler);
 }
 
-// The need with the nutrient's decimals and the day's percent of it, "≥"
-// for a lower bound; both empty without a need.
-std::array<QString, 2> Behovsceller(const TTillstand& t, int n, float procent, const TOkanda& dag) {
+// The need with the nutrient's decimals and the day's percent of it, or an
+// upper limit ("högst 2300") and the percent of that ("93 % av gränsen");
+// "≥" for a lower bound; both empty without either.
+std::array<QString, 2> Behovsceller(const TTillstand& t, int n, const TOkanda& dag) {
+    const TResultat& r = t.Resultat;
+    const int d = t.Dagbok.AktuellDag;
     const int i = n - ForstaNaringsnummer;
-    const float behov = t.Behov.Dagsbehov[i];
-    if (!(behov > 0)) return {};
-    if (dag.SaknasHelt(i)) return {VisaVarde(behov, n, t.Katalog).trimmed(), QStringLiteral("-")};
-    return {VisaVarde(behov, n, t.Katalog).trimmed(),
-            MedUndre(QString::number(std::lround(procent)) + QStringLiteral(" %"), dag, i)};
+    const TStapelgranser matt = Stapelgranser(t, i, r.Dagssumma[d], r.Dagsbedomning[d][i], r.DagsEnergi[d]);
+    if (!(matt.Skala > 0)) return {};
+    const QString behov = matt.AvGrans ? matt.Granstext : VisaVarde(matt.Skala, n, t.Katalog).trimmed();
+    if (dag.SaknasHelt(i)) return {behov, QStringLiteral("-")};
+    return {behov, MedUndre(Procenttext(matt.Langd, matt.AvGrans), dag, i)};
+}
+
+// Protein per kg body weight under protein's row, where the weight is known.
+void PerKgrad(const TTillstand& t, const TOkanda& dag, TSiffror& siffror) {
+    const TPerKg& p = t.Resultat.DagsProteinPerKg[t.Dagbok.AktuellDag];
+    if (ArOkant(p.Varde)) return;
+    const auto tal = [](float v) { return QString::number(double(v), 'f', PerKgDecimaler); };
+    const float rek = ArOkant(p.Rek) ? p.Ar : p.Rek;
+    siffror.Rader.append({QStringLiteral("Protein g/kg kroppsvikt"), QString(), QString(), MedUndre(tal(p.Varde), dag, Protein),
+                          tal(rek), MedUndre(Procenttext(100 * p.Varde / rek, false), dag, Protein),
+                          Bedomningstext(p.Bedomning)});
+    const QString text = PerKgtext(p, dag);
+    siffror.Noter.append({text, QString(), QString(), text, text, text, text});
 }
 
 }  // namespace
@@ -47,15 +64,16 @@ TSiffror Siffror(const TTillstand& t) {
     for (int n = ForstaNaringsnummer; n <= SistaNaringsnummer; ++n) {
         if (!t.Urval.Valda[n]) continue;
         const int i = n - ForstaNaringsnummer;
-        const auto [behov, procent] = Behovsceller(t, n, r.Dagsprocent[dagbok.AktuellDag][i], dag);
+        const auto [behov, procent] = Behovsceller(t, n, dag);
         siffror.Rader.append({katalog.NamnEnhet[n], Radmangd(vald, i, katalog.Decimaler[n]),
                               VisaTotal(r.Maltidssumma[dagbok.AktuellDag][dagbok.AktuellMaltid][i], n, katalog, maltid),
                               VisaTotal(r.Dagssumma[dagbok.AktuellDag][i], n, katalog, dag), behov, procent,
-                              Bedomningstext(r.Dagsbedomning[dagbok.AktuellDag][i])});
+                              Bedomningstext(r.Dagsbedomning[dagbok.AktuellDag][i], dag)});
         const QString namn = katalog.Kortnamn[n];
         const QString radnot = ArOkant(vald.Naring[i]) && !ArTom(vald) ? namn + QStringLiteral(": värde saknas") : QString();
         const QString dagnot = Okandatext(namn, dag, i);
         siffror.Noter.append({QString(), radnot, Okandatext(namn, maltid, i), dagnot, QString(), dagnot, dagnot});
+        if (i == Protein) PerKgrad(t, dag, siffror);
     }
     return siffror;
 }

@@ -20,7 +20,21 @@ std::optional<float> Tal(const QString& text) {
     return tal;
 }
 
+// "0.66/kg" or "0.66/kg+23": per kg body weight, with grams a day added.
+bool LasPerKg(const QString& v, float& perKg, float& tillagg) {
+    const QStringList delar = v.split(QStringLiteral("/kg"));
+    if (delar.size() != 2) return false;
+    const auto tal = Tal(delar[0]);
+    if (!delar[1].isEmpty() && !delar[1].startsWith(u'+')) return false;
+    const auto extra = delar[1].isEmpty() ? std::optional<float>(0) : Tal(delar[1].mid(1));
+    if (!tal || !extra) return false;
+    perKg = *tal;
+    tillagg = *extra;
+    return true;
+}
+
 bool LasAr(const QString& v, TGrans& g) {
+    if (v.contains(QLatin1String("/kg"))) return LasPerKg(v, g.ArPerKg, g.ArTillagg);
     const bool perMj = v.endsWith(QLatin1String("/MJ"));
     const auto tal = Tal(perMj ? v.chopped(3) : v);
     if (!tal) return false;
@@ -28,6 +42,8 @@ bool LasAr(const QString& v, TGrans& g) {
     g.ArPerMj = perMj;
     return true;
 }
+
+bool LasRek(const QString& v, TGrans& g) { return LasPerKg(v, g.RekPerKg, g.RekTillagg); }
 
 bool LasUl(const QString& v, TGrans& g) {
     const auto tal = Tal(v);
@@ -37,8 +53,8 @@ bool LasUl(const QString& v, TGrans& g) {
 
 bool LasIntervall(const QString& v, TGrans& g) {
     static const QRegularExpression andel(QStringLiteral("^([0-9.]+)-([0-9.]+)E%$"));
-    if (v == QStringLiteral("≤Behov")) {
-        g.Intervall = Intervallslag::HogstBehov;
+    if (v == QStringLiteral("≤Behov") || v == QStringLiteral("≥Behov")) {
+        g.Intervall = v.startsWith(u'≤') ? Intervallslag::HogstBehov : Intervallslag::MinstBehov;
         return true;
     }
     if (v.startsWith(u'<') && v.endsWith(QLatin1String("E%"))) {
@@ -70,6 +86,7 @@ using TLasare = bool (*)(const QString&, TGrans&);
 std::optional<TLasare> Lasare(const QString& slag) {
     if (slag == QLatin1String("AR")) return LasAr;
     if (slag == QLatin1String("UL")) return LasUl;
+    if (slag == QLatin1String("RI")) return LasRek;
     if (slag == QLatin1String("Intervall")) return LasIntervall;
     return std::nullopt;
 }
@@ -79,6 +96,7 @@ std::optional<TLasare> Lasare(const QString& slag) {
 TGranstabell TolkaGranser(const QString& text, const QString& namn) {
     static const QRegularExpression kallnyckel(QStringLiteral("^#\\s*(\\S+) = "));
     QSet<QString> kallor;
+    QSet<QString> preliminara;  // keys whose text calls their values provisional
     QVector<int> nummer;
     TGranstabell tabell;
     const QStringList rader = DelaRader(text);
@@ -87,7 +105,10 @@ TGranstabell TolkaGranser(const QString& text, const QString& namn) {
         const auto fel = [&](const QString& vad) {
             return Fel(QStringLiteral("%1 rad %2: %3").arg(namn).arg(r + 1).arg(vad));
         };
-        if (const auto nyckel = kallnyckel.match(rad); nyckel.hasMatch()) kallor.insert(nyckel.captured(1));
+        if (const auto nyckel = kallnyckel.match(rad); nyckel.hasMatch()) {
+            kallor.insert(nyckel.captured(1));
+            if (rad.contains(QLatin1String("provisional"))) preliminara.insert(nyckel.captured(1));
+        }
         if (rad.isEmpty() || rad.startsWith(u'#')) continue;
         const QStringList celler = rad.split(u'\t');
         if (celler[0] == QLatin1String("Nr")) {
@@ -114,6 +135,8 @@ TGranstabell TolkaGranser(const QString& text, const QString& namn) {
             TGrans& grans = tabell[nummer[k]][i];
             if (delar.size() != 2 || !kallor.contains(delar[1]) || !(*lasare)(delar[0], grans))
                 throw fel(QStringLiteral("kan ej tolka \"%1\"").arg(cell));
+            if (*lasare == LasAr && preliminara.contains(delar[1])) grans.ArPreliminar = true;
+            if (*lasare == LasUl) grans.UlFranEfsa = delar[1].startsWith(QLatin1String("EFSA")) || delar[1].startsWith(QLatin1String("SCF"));
         }
     }
     return tabell;

@@ -98,7 +98,9 @@ constexpr int EnergiKcal = 1;
 constexpr int Protein = 4;
 constexpr int Fett = 5;
 constexpr int Kolhydrater = 6;
+constexpr int DVitamin = 10;
 constexpr int Natrium = 23;
+constexpr int Fibrer = 33;
 constexpr int Alkohol = 34;
 
 // A value per nutrient; an unknown value (the agency's empty field) is a

@@ -7,14 +7,6 @@
 
 namespace matvarda {
 
-// Percent of the energy from protein, fat, carbohydrates and alcohol.
-struct TEnergifordelning {
-    float Prot = 0;
-    float Fett = 0;
-    float Kolh = 0;
-    float Alko = 0;
-};
-
 // The rows of a meal, a day or the period whose value of a nutrient is
 // unknown, with all the rows counted: their totals are lower bounds. The
 // counts are floats (exact far beyond a week's rows) so that they add in the
@@ -24,6 +16,11 @@ struct TOkanda {
     TNaringsvarden Rader{};
     float Allagram = 0;
     float Allarader = 0;
+    // The rows without energy or without one of the nutrients that give
+    // it: every share of the energy and every amount per MJ eaten rests on
+    // a lower bound.
+    float EnergiRader = 0;
+    float EnergiGram = 0;
 
     bool ArUndre(int i) const { return Rader[i] > 0; }
     // No row with a known value: the total says nothing.
@@ -35,7 +32,10 @@ struct TOkanda {
         }
         Allagram += del.Allagram;
         Allarader += del.Allarader;
+        EnergiRader += del.EnergiRader;
+        EnergiGram += del.EnergiGram;
     }
+    bool EnergiUndre() const { return EnergiRader > 0; }
 };
 
 // Everything the recalculation computes, read by the charts, the windows and
@@ -63,6 +63,9 @@ struct TResultat {
     // norm row's limits; none without limits.
     std::array<TBedomningar, AntalDagar> Dagsbedomning{};
     TBedomningar Periodbedomning{};
+    // Protein per kg body weight, where the need knows the weight.
+    std::array<TPerKg, AntalDagar> DagsProteinPerKg{};
+    TPerKg PeriodProteinPerKg;
     float Saltgram = 0;
     QString Saltetikett;
 };
@@ -73,6 +76,10 @@ QString VisaTotal(double varde, int nummer, const TNaringskatalog& katalog, cons
 
 // "≥" before a figure drawn from a lower bound (a percentage of need).
 QString MedUndre(const QString& text, const TOkanda& okanda, int i);
+
+// The judgement's text; a share whose energy some food lacks says how much:
+// "osäker: energi saknas för 1 av 2 livsmedel (300 g)".
+QString Bedomningstext(const TBedomning& bedomning, const TOkanda& okanda);
 
 // "Jod: värde saknas för 2 av 7 livsmedel (310 av 980 g)"; empty when every
 // row has the value.

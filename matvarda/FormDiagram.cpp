@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 namespace matvarda {
 namespace {
@@ -145,6 +146,19 @@ void TDiagramyta::VisaCirklar() {
     ChartEnergiRek->show();
 }
 
+namespace {
+
+// Over hatched, under the average requirement or the range dotted, under
+// the recommendation sparsely dotted; a share without its energy plain.
+std::optional<Qt::BrushStyle> Stapelmonster(const QString& marke) {
+    if (marke.startsWith(u'▲')) return Qt::BDiagPattern;
+    if (marke.startsWith(u'▼')) return Qt::Dense6Pattern;
+    if (marke.startsWith(u'▽')) return Qt::Dense7Pattern;
+    return std::nullopt;
+}
+
+}  // namespace
+
 // On each bar of a day or the period: the average requirement as a dashed
 // line, the upper level as a heavy one (at the axis's end, with its value,
 // when it lies beyond), the range as a bracket under the bar, and the
@@ -165,14 +179,10 @@ void TDiagramyta::RitaGranser(QPainter& malare, const QRectF& rityta) {
         const double mitt = rityta.top() + (j + 0.5) * hojd;
         const double halv = 0.35 * hojd;  // the bars take 0.7 of their category
         const QRectF stapel(rityta.left(), mitt - halv, x(g.Langd) - rityta.left(), 2 * halv);
-        const Bedomningsslag slag = g.Bedomning.Slag;
-        const bool over = slag == Bedomningsslag::OverUl || slag == Bedomningsslag::OverIntervall;
-        const bool under = slag == Bedomningsslag::UnderAr || slag == Bedomningsslag::UnderIntervall;
-        if (over || under) {
-            malare.fillRect(stapel, QBrush(Qt::black, over ? Qt::BDiagPattern : Qt::Dense6Pattern));
-            const QString pil = QString(over ? u'▲' : u'▼') + (g.Bedomning.Osaker ? QStringLiteral("?") : QString());
+        if (const QString marke = Bedomningsmarke(Bedomningstext(g.Bedomning)); !marke.isEmpty()) {
+            if (const auto monster = Stapelmonster(marke)) malare.fillRect(stapel, QBrush(Qt::black, *monster));
             malare.setPen(Qt::black);
-            malare.drawText(QPointF(stapel.right() + 3, mitt + halv), pil);
+            malare.drawText(QPointF(stapel.right() + 3, mitt + halv), marke);
         }
         if (!ArOkant(g.Ar) && g.Ar <= StapelaxelMax) {
             malare.setPen(QPen(Qt::darkGray, 2, Qt::DashLine));

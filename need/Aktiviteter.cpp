@@ -13,7 +13,6 @@ constexpr int Niacinekvivalenter = 16;
 constexpr int MattadeFettsyror = 26;
 constexpr int EnkelomattadeFettsyror = 27;
 constexpr int FleromattadeFettsyror = 28;
-constexpr int Fibrer = 33;
 // kJ per gram times 100 percent.
 constexpr float ProteinKolhydratDelare = 1700;
 constexpr float FettDelare = 3700;
@@ -46,6 +45,12 @@ constexpr float NiacinPerMj = 1.6f;
 constexpr float FibrerPerMj = 3;
 constexpr int FiberAlder = 2;
 constexpr int VuxenAlder = 18;
+
+// NNR 2023 gives vitamin D 20 µg from 75 years; the norm rows "71 år och
+// äldre" carry it for the whole band, so a known age of 71-74 keeps the
+// adults' 10 µg.
+constexpr int DVitaminHogreFran = 75;
+constexpr float DVitaminVuxen = 10;
 
 void SattPerMj(TNaringsvarden& behov, float mj, int kon, int alder) {
     behov[Tiamin] = TiaminPerMj * mj;
@@ -147,7 +152,9 @@ void SattAktivnorm(TTillstand& t, Tabell& normer) {
     behov[MattadeFettsyror] = ideal.Mattat * kj / FettDelare;
     behov[EnkelomattadeFettsyror] = ideal.Enkelomattat * kj / FettDelare;
     behov[FleromattadeFettsyror] = ideal.Fleromattat * kj / FettDelare;
-    SattPerMj(behov, kj / 1000, lista.Kon, AvrundadAlder(lista.Alder));
+    const int alder = AvrundadAlder(lista.Alder);
+    SattPerMj(behov, kj / 1000, lista.Kon, alder);
+    if (alder >= VuxenAlder && alder < DVitaminHogreFran) behov[DVitamin] = std::min(behov[DVitamin], DVitaminVuxen);
     t.Behov.Normtext = QStringLiteral("%1 %2 år, %3 kg.  %4 kJ/dag (%5 kcal/dag)")
                            .arg(lista.Kon == Man ? QStringLiteral("Man") : QStringLiteral("Kvinna"), lista.Alder,
                                 lista.Vikt, Heltalstext(kj), Heltalstext(lista.Energibehov));

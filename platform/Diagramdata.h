@@ -37,11 +37,13 @@ inline constexpr TFarg Gra{128, 128, 128};
 
 // The energy distribution's slices, on the screen and on paper alike:
 // colours that colour-blind eyes tell apart and whose lightness differs
-// enough for a greyscale print (dark blue, vermillion, light blue, yellow).
+// enough for a greyscale print (vermillion, dark blue, yellow, dark green,
+// light blue).
 namespace Energifarg {
 inline constexpr TFarg Protein{213, 94, 0};
 inline constexpr TFarg Fett{0, 60, 140};
 inline constexpr TFarg Kolhydrat{240, 228, 66};
+inline constexpr TFarg Fibrer{0, 130, 90};
 inline constexpr TFarg Alkohol{86, 180, 233};
 }  // namespace Energifarg
 

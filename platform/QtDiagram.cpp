@@ -102,11 +102,6 @@ void QtDiagram::SkalaVardeaxeln() {
     vardeaxel_->applyNiceNumbers();
 }
 
-void QtDiagram::SattProcentformat(const QString& efterProcent) {
-    procentformat_ = efterProcent;
-    Andrat();
-}
-
 void QtDiagram::Rensa(int nummer) {
     if (serier_.at(nummer).isEmpty()) return;
     serier_.at(nummer).clear();
@@ -171,10 +166,7 @@ void QtDiagram::Uppdatera() {
 QString QtDiagram::Beskrivning() const {
     QStringList delar;
     if (cirkel_) {
-        double summa = 0;
-        for (const TPunkt& punkt : serier_.front()) summa += punkt.Varde;
-        for (const TPunkt& punkt : serier_.front())
-            delar << QStringLiteral("%1 %2 %").arg(punkt.Etikett).arg(summa > 0 ? std::lround(100 * punkt.Varde / summa) : 0);
+        for (const TPunkt& punkt : serier_.front()) delar << punkt.Etikett;
         return delar.join(QStringLiteral(", "));
     }
     for (int k = 0; k < AntalKategorier(); ++k) {
@@ -308,14 +300,12 @@ void QtDiagram::UppdateraCirkel() {
         skiva->setLabelVisible(true);
         cirkel_->append(skiva);
     }
-    double summa = 0;
-    for (const TPunkt& punkt : punkter) summa += punkt.Varde;
+    // The label comes whole, with the share as the judgement states it.
     const QList<QPieSlice*> skivor = cirkel_->slices();
     for (int i = 0; i < punkter.size(); ++i) {
         const TPunkt& punkt = punkter[i];
-        const double procent = summa > 0 ? 100 * punkt.Varde / summa : 0;
         skivor[i]->setValue(punkt.Varde);
-        skivor[i]->setLabel(punkt.Etikett + ' ' + QString::number(std::lround(procent)) + procentformat_);
+        skivor[i]->setLabel(punkt.Etikett);
         if (!punkt.Farg.Automatisk) skivor[i]->setColor(Qtfarg(punkt.Farg));
     }
 }

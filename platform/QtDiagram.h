@@ -38,8 +38,6 @@ public:
     // longest stack of all pages, rounded up to a round number.
     void SattVardeaxel(double min, double max);
     std::pair<double, double> Vardeaxel() const;
-    // What follows the percent in a slice's mark: "%" or " %".
-    void SattProcentformat(const QString& efterProcent);
     // What follows a bar's length in the chart's description, " %" for
     // bars in percent.
     void SattVardeenhet(const QString& enhet) { vardeenhet_ = enhet; }
@@ -119,7 +117,6 @@ private:
     int punkterPerSida_ = 0;
     int sida_ = 0;
     bool andrat_ = false;
-    QString procentformat_ = QStringLiteral("%");
     QString vardeenhet_;
     bool fastVardeaxel_ = false;
 

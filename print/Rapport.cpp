@@ -121,6 +121,29 @@ bool HarPris(const TMaltidsrad& rad) { return Radpris(rad) > 0.01 && rad.Kgpris 
 
 QString Kronor(double varde) { return SystemTal(varde, 2); }
 
+// "#AR;UL;from;to;g", the marks of a bar measured against its limits;
+// nothing for a bar without any.
+QString Stapelmarkenas(const TStapelgranser& m) {
+    const auto tal = [](float v) { return ArOkant(v) ? QString() : QString::number(double(v), 'f', 1); };
+    const QStringList delar{tal(m.Ar), tal(m.Ul), tal(m.Fran), tal(m.Till), m.AvGrans ? QStringLiteral("g") : QString()};
+    const bool inga = std::all_of(delar.begin(), delar.end(), [](const QString& d) { return d.isEmpty(); });
+    return inga ? QString() : u'#' + delar.join(u';');
+}
+
+void LasMarken(const QString& text, TStapelrad& stapel) {
+    const QStringList delar = text.split(u';');
+    const auto tal = [&](int k) {
+        bool ok = false;
+        const float v = delar.value(k).toFloat(&ok);
+        return ok ? v : Okant;
+    };
+    stapel.Ar = tal(0);
+    stapel.Ul = tal(1);
+    stapel.Fran = tal(2);
+    stapel.Till = tal(3);
+    stapel.AvGrans = delar.value(4) == u"g";
+}
+
 struct TValtAmne {
     int Index;  // entry of a TNaringsvarden
     int Decimaler;
@@ -174,7 +197,7 @@ public:
         if (!(r_.Dagssumma[d][EnergiKj] >= 1)) return;
         Summablock(QStringLiteral("Summa"), QStringLiteral("Summa          "), r_.Dagspris[d], r_.Dagssumma[d],
                    r_.DagsOkanda[d], true);
-        Bedomning(r_.Dagssumma[d], r_.DagsOkanda[d], r_.Dagsbedomning[d]);
+        Bedomning(r_.Dagssumma[d], r_.DagsOkanda[d], r_.Dagsbedomning[d], r_.DagsEnergi[d], r_.DagsProteinPerKg[d]);
         Totaler(Dagnamn(d), r_.Dagssumma[d], r_.Dagsprocent[d], 1, r_.DagsEnergi[d], r_.DagsOkanda[d],
                 &r_.Dagsbedomning[d]);
     }
@@ -187,7 +210,8 @@ public:
         if (r_.Dagssumma[d][EnergiKj] >= 1) {
             Totaler(Dagnamn(d), r_.Dagssumma[d], r_.Dagsprocent[d], 1, r_.DagsEnergi[d], r_.DagsOkanda[d],
                     &r_.Dagsbedomning[d]);
-            Bedomning(r_.Dagssumma[d], r_.DagsOkanda[d], r_.Dagsbedomning[d], true);
+            Bedomning(r_.Dagssumma[d], r_.DagsOkanda[d], r_.Dagsbedomning[d], r_.DagsEnergi[d], r_.DagsProteinPerKg[d],
+                      true);
         }
         vantandeBlankrad_ = false;
     }
@@ -205,7 +229,7 @@ public:
         if (!(r_.PeriodMedel[EnergiKj] >= 1)) return;
         Summablock(QStringLiteral("Medelvärde"), QStringLiteral("Medelvärde      "), r_.Medelpris, r_.PeriodMedel,
                    r_.PeriodOkanda, true);
-        Bedomning(r_.PeriodMedel, r_.PeriodOkanda, r_.Periodbedomning);
+        Bedomning(r_.PeriodMedel, r_.PeriodOkanda, r_.Periodbedomning, r_.PeriodEnergi, r_.PeriodProteinPerKg);
         Totaler(QStringLiteral("Perioden"), r_.PeriodMedel, r_.PeriodProcent, 1, r_.PeriodEnergi, r_.PeriodOkanda,
                 &r_.Periodbedomning);
     }
@@ -308,8 +332,9 @@ private:
     // Every nutrient of the day or period outside its limits, chosen or not,
     // in lines of their own; nothing when all are within.
     void Bedomning(const TNaringsvarden& v, const TOkanda& okanda, const TBedomningar& bedomningar,
-                   bool blankradFore = false) {
-        const QStringList rader = Bedomningsblock(t_.Katalog, Avvikelser(t_, v, okanda, bedomningar));
+                   const TEnergifordelning& fordelning, const TPerKg& perKg, bool blankradFore = false) {
+        const QStringList rader =
+            Bedomningsblock(t_.Katalog, Avvikelser(t_, v, okanda, bedomningar, fordelning), okanda, perKg);
         if (rader.isEmpty()) return;
         if (blankradFore) InledandeBlankrad();
         for (const QString& rad : rader) {
@@ -430,16 +455,17 @@ private:
     // percent is of `andel` of the need; a meal without a share has none.
     void Totaler(const QString& vad, const TNaringsvarden& v, const TNaringsvarden& procent, float andel,
                  const TEnergifordelning& energi, const TOkanda& okanda, const TBedomningar* bedomningar) {
-        Staplar(vad, v, procent, andel, okanda, bedomningar);
+        Staplar(vad, v, procent, andel, energi, okanda, bedomningar);
         Energirad(energi, okanda);
         rapport_.Cirkelposter.append({rubrik_, energi});
     }
 
     // A lower bound's amount and percent carry "≥"; a nutrient without any
-    // known value has neither. A day's or the period's bar ends with its
-    // judgement.
+    // known value has neither. A day's or the period's bar is measured
+    // against its need or its limit, carries its limits' marks and ends with
+    // its judgement; the key to the marks follows the bars.
     void Staplar(const QString& vad, const TNaringsvarden& v, const TNaringsvarden& procent, float andel,
-                 const TOkanda& okanda, const TBedomningar* bedomningar) {
+                 const TEnergifordelning& energi, const TOkanda& okanda, const TBedomningar* bedomningar) {
         if (!val_.Stapeldiagram) return;
         InledandeBlankrad();
         Skriv({});
@@ -447,47 +473,65 @@ private:
         Skriv({});
         Skriv(Skallinje);
         Skriv({});
-        const bool utanAndel = !(andel > 0.001f);
+        bool marken = false;
         for (int i = 0; i < static_cast<int>(valda_.size()); ++i) {
             const TValtAmne& amne = valda_[i];
-            const bool saknas = okanda.SaknasHelt(amne.Index);
-            const bool undre = okanda.ArUndre(amne.Index) && !saknas;
-            TRapportpost post{.Slag = Postslag::Stapel, .Rad = rapport_.Nastarad(), .Namn = amne.Kortnamn,
-                              .Varden = {saknas ? std::nan("") : double(v[amne.Index])},
-                              .Undre = undre ? QList<bool>{true} : QList<bool>{}, .Amne = i};
-            if (!utanAndel && !saknas) post.Procent = double(procent[amne.Index]) / andel;
-            if (!utanAndel) post.Rekommendation = double(t_.Behov.Dagsbehov[amne.Index]) * andel;
-            rad_ << Stapelmarke.unicode() << amne.Kortnamn << u' ';
-            if (saknas) rad_ << u'-';
-            else rad_.Tal(v[amne.Index], 0, amne.Decimaler, undre);
-            rad_ << u' ' << amne.Enhet << u" ?";
-            if (utanAndel || saknas) rad_ << u' ';
-            else rad_.Tal(double(procent[amne.Index]) / andel, 0, 0, undre);
-            rad_ << u'&';
-            if (utanAndel) rad_ << u' ';
-            // With the nutrient's decimals: B12's 4 µg a meal's share of reads 1.20, not 1.
-            else rad_.Tal(double(t_.Behov.Dagsbehov[amne.Index]) * andel, 0, amne.Decimaler);
-            rad_ << u'@';
+            TStapelgranser matt;
             if (bedomningar) {
-                post.Bedomning = Bedomningstext((*bedomningar)[amne.Index]);
-                rad_ << post.Bedomning;
+                matt = Stapelgranser(t_, amne.Index, v, (*bedomningar)[amne.Index], energi);
+                marken |= AktuellaGranser(t_) != nullptr;
+            } else if (andel > 0.001f) {
+                matt.Skala = t_.Behov.Dagsbehov[amne.Index] * andel;
+                matt.Langd = procent[amne.Index] / andel;
             }
-            SkrivRad();
-            Post(std::move(post));
+            Stapel(amne, i, v, okanda, matt, bedomningar ? Bedomningstext(matt.Bedomning, okanda) : QString());
         }
+        if (!marken) return;
+        for (const QString& rad : Stapelnyckel) Skriv(rad);
     }
 
-    // The distribution is of the known values; what it lacks of the energy
-    // nutrients that no column shows is noted under it.
+    void Stapel(const TValtAmne& amne, int i, const TNaringsvarden& v, const TOkanda& okanda,
+                const TStapelgranser& matt, const QString& bedomning) {
+        const bool saknas = okanda.SaknasHelt(amne.Index);
+        const bool undre = okanda.ArUndre(amne.Index) && !saknas;
+        const bool utanSkala = !(matt.Skala > 0.001f);
+        TRapportpost post{.Slag = Postslag::Stapel, .Rad = rapport_.Nastarad(), .Namn = amne.Kortnamn,
+                          .Varden = {saknas ? std::nan("") : double(v[amne.Index])},
+                          .Undre = undre ? QList<bool>{true} : QList<bool>{}, .Amne = i};
+        if (!utanSkala && !saknas) post.Procent = double(matt.Langd);
+        if (!utanSkala && !matt.AvGrans) post.Rekommendation = double(matt.Skala);
+        post.Granstext = matt.Granstext;
+        post.Bedomning = bedomning;
+        rad_ << Stapelmarke.unicode() << amne.Kortnamn << u' ';
+        if (saknas) rad_ << u'-';
+        else rad_.Tal(v[amne.Index], 0, amne.Decimaler, undre);
+        rad_ << u' ' << amne.Enhet << u" ?";
+        if (utanSkala || saknas) rad_ << u' ';
+        else rad_.Tal(double(matt.Langd), 0, 0, undre);
+        rad_ << u'&';
+        if (utanSkala) rad_ << u' ';
+        else if (matt.AvGrans) rad_ << matt.Granstext;
+        // With the nutrient's decimals: B12's 4 µg a meal's share of reads 1.20, not 1.
+        else rad_.Tal(double(matt.Skala), 0, amne.Decimaler);
+        rad_ << u'@' << bedomning;
+        if (!utanSkala) rad_ << Stapelmarkenas(matt);
+        SkrivRad();
+        Post(std::move(post));
+    }
+
+    // The distribution is of the known values, with one decimal as the pies
+    // and the judgement have it; what it lacks of the energy nutrients that
+    // no column shows is noted under it.
     void Energirad(const TEnergifordelning& e, const TOkanda& okanda) {
         if (!val_.Fettsammansattning) return;
         InledandeBlankrad();
-        (rad_ << u"Energifördelning: Protein ").Tal(e.Prot, 3, 0) << u"%   Fett ";
-        rad_.Tal(e.Fett, 3, 0) << u"%     Kolhydrat ";
-        rad_.Tal(e.Kolh, 3, 0) << u'%';
-        if (e.Alko > 1) (rad_ << u"     Alkohol ").Tal(e.Alko, 3, 0) << u'%';
+        (rad_ << u"Energifördelning: Protein ").Tal(VisadAndel(e.Prot), 4, 1) << u"%   Fett ";
+        rad_.Tal(VisadAndel(e.Fett), 4, 1) << u"%   Kolhydrat ";
+        rad_.Tal(VisadAndel(e.Kolh), 4, 1) << u"%   Fibrer ";
+        rad_.Tal(VisadAndel(e.Fibr), 3, 1) << u'%';
+        if (e.Alko > 1) (rad_ << u"   Alkohol ").Tal(VisadAndel(e.Alko), 3, 1) << u'%';
         SkrivRad();
-        for (const int index : {Protein, Fett, Kolhydrater, Alkohol}) {
+        for (const int index : {Protein, Fett, Kolhydrater, Fibrer, Alkohol}) {
             if (!okanda.ArUndre(index)) continue;
             const bool vald = std::any_of(valda_.begin(), valda_.end(),
                                           [index](const TValtAmne& amne) { return amne.Index == index; });
@@ -569,7 +613,9 @@ TStapelrad LasStapelrad(const QString& rad) {
     const qsizetype vid = och < 0 ? -1 : text.indexOf(u'@', och + 1);
     stapel.Procenttext = text.mid(fraga + 1, och < 0 ? -1 : och - fraga - 1);
     if (och >= 0) stapel.Rekommendation = text.mid(och + 1, vid < 0 ? -1 : vid - och - 1);
-    if (vid >= 0) stapel.Bedomning = text.mid(vid + 1);
+    const qsizetype brad = vid < 0 ? -1 : text.indexOf(u'#', vid + 1);
+    if (vid >= 0) stapel.Bedomning = text.mid(vid + 1, brad < 0 ? -1 : brad - vid - 1);
+    if (brad >= 0) LasMarken(text.mid(brad + 1), stapel);
     // Far beyond the scale's end every percent draws the same.
     QString siffror = stapel.Procenttext.trimmed();
     if (siffror.startsWith(u'≥')) siffror.remove(0, 1);
@@ -579,10 +625,37 @@ TStapelrad LasStapelrad(const QString& rad) {
 
 QString Procentetikett(const TStapelrad& stapel) {
     if (stapel.Procent <= 0) return QStringLiteral("       -");
-    const QString pil = 2 * stapel.Procent > 370 ? QStringLiteral("-> ") : QStringLiteral("   ");
-    return pil + stapel.Procenttext + u'%';
+    const QString pil = stapel.Procent > StapelProcentMax ? QStringLiteral("-> ") : QStringLiteral("   ");
+    return pil + stapel.Procenttext + u'%' + (stapel.AvGrans ? QStringLiteral(" av gränsen") : QString());
 }
 
-int Stapelbredd(const TStapelrad& stapel) { return std::clamp(2 * stapel.Procent, 0, 370); }
+int Stapelbredd(const TStapelrad& stapel) {
+    return std::clamp(StapelPixlarPerProcent * stapel.Procent, 0, StapelPixlarPerProcent * StapelProcentMax);
+}
+
+QList<TStapelform> Stapelformer(const TStapelrad& s) {
+    constexpr double Hojd = 15, StapelY = 5, Stapelhojd = 6, Streck = 1.5;
+    const auto x = [](float procent) { return double(StapelPixlarPerProcent) * procent; };
+    const auto synlig = [](float procent) { return !ArOkant(procent) && procent <= StapelProcentMax; };
+    QList<TStapelform> former;
+    if (const int bredd = Stapelbredd(s); bredd > 0) former.append({QRectF(0, StapelY, bredd, Stapelhojd), true});
+    if (synlig(s.Ar))
+        for (const double y : {0.0, 6.0, 12.0}) former.append({QRectF(x(s.Ar) - Streck / 2, y, Streck, 3)});
+    if (synlig(s.Ul)) former.append({QRectF(x(s.Ul) - 1.5, 0, 3, Hojd)});
+    if (!ArOkant(s.Fran) || !ArOkant(s.Till)) {
+        const double fran = ArOkant(s.Fran) ? 0.0 : std::min(x(s.Fran), x(StapelProcentMax));
+        const double till = synlig(s.Till) ? x(s.Till) : x(StapelProcentMax);
+        const double y = StapelY + Stapelhojd + 1.5;
+        former.append({QRectF(fran, y, till - fran, 1)});
+        if (synlig(s.Fran)) former.append({QRectF(fran, y - 3, 1, 3)});
+        if (synlig(s.Till)) former.append({QRectF(till - 1, y - 3, 1, 3)});
+    }
+    return former;
+}
+
+QString MarktBedomning(const QString& bedomning) {
+    const QString marke = Bedomningsmarke(bedomning);
+    return marke.isEmpty() ? bedomning : marke + u' ' + bedomning;
+}
 
 }  // namespace matvarda

@@ -8,6 +8,7 @@
 #include "core/Tillstand.h"
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <algorithm>
 #include <optional>
@@ -66,8 +67,9 @@ struct TRapportpost {
     // the value of some of its rows.
     QList<bool> Undre;
     int Amne = -1;
-    std::optional<double> Procent;  // of the need; none for a meal without a share
+    std::optional<double> Procent;  // of the need or the limit; none for a meal without a share
     std::optional<double> Rekommendation;
+    QString Granstext;  // a bar measured against a limit: the limit, "högst 2300"
     QString Bedomning;  // a day's or the period's bar: its judgement, if any
 };
 
@@ -114,21 +116,28 @@ QList<TRapportavsnitt> Rapportavsnitt(const TRapport& rapport);
 
 // The line over a block of bars, and the header lines of a meal list, as
 // written: documents that draw these as columns of their own know them.
-inline const QString Skallinje =
-    QStringLiteral("                                50%           100%          150%       %av rek.     Rek.");
+inline const QString Skallinje = QStringLiteral(
+    "                                50%           100%          150%       % av rek./gräns   Rek./gräns");
 inline const QString ListrubrikMedPris =
     QStringLiteral("Livsmedel                                             Gram      kr      kgpris");
 inline const QString Listrubrik =
     QStringLiteral("Livsmedel                                          Antal  Sort     Gram");
 
-// A bar line, "!" + label + "?" + percent + "&" + recommendation + "@" +
-// judgement (empty for a meal's bar and where nothing is judged).
+// A bar line, "!" + label + "?" + percent + "&" + recommendation or limit +
+// "@" + judgement (empty for a meal's bar and where nothing is judged), and
+// on a day's or the period's bar "#" + the marks in percent of its scale,
+// "AR;UL;from;to;g" (each empty where none; "g" when the scale is a limit).
 struct TStapelrad {
     QString Etikett;          // short name, amount and unit
     QString Procenttext;      // as written; a single space reads as 0
-    QString Rekommendation;
+    QString Rekommendation;   // "2300", or a limit: "högst 2300", "under 10 E%"
     QString Bedomning;        // "över övre gränsen", ...
     int Procent = 0;
+    float Ar = Okant;
+    float Ul = Okant;
+    float Fran = Okant;
+    float Till = Okant;
+    bool AvGrans = false;
 };
 
 constexpr QChar Stapelmarke = u'!';
@@ -137,11 +146,29 @@ inline bool ArStapelrad(const QString& rad) { return rad.startsWith(Stapelmarke)
 
 TStapelrad LasStapelrad(const QString& rad);
 
-// The percent label beside the bar: "   185%", "-> 186%" past the scale's
-// end, "       -" for none.
+// The percent label beside the bar: "   150%", "-> 151%" past the scale's
+// end, "   93% av gränsen" beside a limit, "       -" for none.
 QString Procentetikett(const TStapelrad& stapel);
 
-// The bar's width in report pixels: 2 per percent, at most 370.
+// The printed scale ends at 150 %: beyond it the label's arrow speaks.
+constexpr int StapelProcentMax = 150;
+constexpr int StapelPixlarPerProcent = 2;
+
+// The bar's width in report pixels: 2 per percent, at most 300.
 int Stapelbredd(const TStapelrad& stapel);
+
+// A shape of a bar's line in report pixels from the scale's left end and
+// the line's top: the bar itself (blue), or a mark (black): the average
+// requirement dashed, the upper level heavy, the range a bracket under the
+// bar; marks beyond the scale's end are left out.
+struct TStapelform {
+    QRectF Ruta;
+    bool Stapel = false;
+};
+QList<TStapelform> Stapelformer(const TStapelrad& stapel);
+
+// The judgement with its mark in front, as the wide reports show it:
+// "▽ under rekommendationen"; the text alone where it has none.
+QString MarktBedomning(const QString& bedomning);
 
 }  // namespace matvarda

@@ -18,7 +18,7 @@ namespace {
 // The columns of a block of bars: the short name, the amount and its unit,
 // the bar, the percent of the need and the need.
 enum Stapelkolumn : lxw_col_t { SNamn, SMangd, SEnhet, SStapel, SProcent, SRekommendation, SBedomning };
-constexpr double Stapelskala = 1.85;  // the printed bar's end, 185 %
+constexpr double Stapelskala = StapelProcentMax / 100.0;  // the printed bar's end
 constexpr lxw_col_t Cirkelkolumn = 1;  // a pie's slices, from column B
 
 constexpr double Kolumnbredd = 9;
@@ -325,9 +325,9 @@ private:
         QList<std::pair<lxw_col_t, QString>> celler{{SNamn, QStringLiteral("Näringsämne")},
                                                    {SMangd, QStringLiteral("Mängd")},
                                                    {SEnhet, QStringLiteral("Enhet")},
-                                                   {SStapel, QStringLiteral("Stapel 0–185 %")},
-                                                   {SProcent, QStringLiteral("%av rek.")},
-                                                   {SRekommendation, QStringLiteral("Rek.")}};
+                                                   {SStapel, QStringLiteral("Stapel 0–%1 %").arg(StapelProcentMax)},
+                                                   {SProcent, QStringLiteral("% av rek./gräns")},
+                                                   {SRekommendation, QStringLiteral("Rek./gräns")}};
         if (bedomda_) celler.append({SBedomning, QStringLiteral("Bedömning")});
         Rubriker(rad, celler);
     }
@@ -360,8 +360,9 @@ private:
         } else {
             worksheet_write_string(blad_, rad, SProcent, "-", nullptr);
         }
-        Tal(rad, SRekommendation, post.Rekommendation, amne ? rapport_.Amnen[post.Amne].Decimaler : 0);
-        if (!post.Bedomning.isEmpty()) Text(rad, SBedomning, post.Bedomning);
+        if (!post.Granstext.isEmpty()) Text(rad, SRekommendation, post.Granstext);
+        else Tal(rad, SRekommendation, post.Rekommendation, amne ? rapport_.Amnen[post.Amne].Decimaler : 0);
+        if (!post.Bedomning.isEmpty()) Text(rad, SBedomning, MarktBedomning(post.Bedomning));
     }
 
     // The bars of rows `fran` to before `till`, on the printed scale, the

@@ -1,5 +1,7 @@
 #include "print/RapportHtml.h"
 
+#include "core/Avvikelser.h"
+
 #include <QtMath>
 #include <array>
 #include <utility>
@@ -75,21 +77,26 @@ QString Skalrad() {
         etiketter += QStringLiteral("<text x=\"%1\" y=\"11\">%2</text>").arg(x).arg(QStringView(text));
     etiketter += QStringLiteral("</g>");
     return QStringLiteral("<tr><td></td><td>") + Svg(u"skala", etiketter) +
-           QStringLiteral("</td><td>%av rek.</td><td>Rek.</td></tr>\n");
+           QStringLiteral("</td><td>% av rek./gräns</td><td>Rek./gräns</td></tr>\n");
 }
 
 QString Stapelrad(const QString& rad) {
     const TStapelrad stapel = LasStapelrad(rad);
     QString svg;
-    if (const int bredd = Stapelbredd(stapel); bredd > 0)
-        svg = QStringLiteral("<rect x=\"0\" y=\"5\" width=\"%1\" height=\"%2\" fill=\"#0000ff\"/>")
-                  .arg(bredd)
-                  .arg(Stapelhojd);
+    for (const TStapelform& form : Stapelformer(stapel))
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>")
+                   .arg(Tal(form.Ruta.x()), Tal(form.Ruta.y()), Tal(form.Ruta.width()), Tal(form.Ruta.height()),
+                        form.Stapel ? QStringLiteral("#0000ff") : QStringLiteral("#000"));
+    if (const QString marke = Bedomningsmarke(stapel.Bedomning); !marke.isEmpty())
+        svg += QStringLiteral("<text x=\"%1\" y=\"12\" font-size=\"12\">%2</text>")
+                   .arg(Stapelbredd(stapel) + 3)
+                   .arg(marke.toHtmlEscaped());
     return QStringLiteral("<tr><td>") + stapel.Etikett.toHtmlEscaped() + QStringLiteral("</td><td>") +
            Svg(u"stapel", svg + Markstreck()) + QStringLiteral("</td><td>") + Procentetikett(stapel).toHtmlEscaped() +
            QStringLiteral("</td><td>") + stapel.Rekommendation.toHtmlEscaped() + QStringLiteral("</td>") +
            (stapel.Bedomning.isEmpty() ? QString()
-                                       : QStringLiteral("<td>") + stapel.Bedomning.toHtmlEscaped() + QStringLiteral("</td>")) +
+                                       : QStringLiteral("<td>") + MarktBedomning(stapel.Bedomning).toHtmlEscaped() +
+                                             QStringLiteral("</td>")) +
            QStringLiteral("</tr>\n");
 }
 

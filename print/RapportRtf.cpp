@@ -14,13 +14,14 @@ constexpr int TwipsPerPunkt = 15;  // a report pixel is 1/96 inch, a twip 1/1440
 
 // The bar block's columns, from the line's left edge, in report pixels: the
 // label, the bar on its scale (2 pixels a percent, as on the printed page),
-// the percent and the recommendation.
+// the percent ("93% av gränsen" beside a limit), the recommendation or
+// limit, and the judgement with its mark, within the page's 722.
 constexpr int Stapelstart = 132;
-constexpr int Skalbredd = 372;
+constexpr int Skalbredd = 304;
 constexpr int Stapelslut = Stapelstart + Skalbredd;
-constexpr int Procentslut = 592;
-constexpr int Rekommendationsslut = 652;
-constexpr int Bedomningsslut = 720;
+constexpr int Procentslut = 554;
+constexpr int Rekommendationsslut = 636;
+constexpr int Bedomningsslut = 722;
 constexpr int Stapelradhojd = 15;
 constexpr quint32 Bla = 0xff0000;  // as a metafile's colours: 0xBBGGRR
 constexpr quint32 Svart = 0;
@@ -132,13 +133,16 @@ QByteArray Bild(const char* typ, const QByteArray& data, int bredd, int hojd) {
            Twips(hojd) + '\n' + Hex(data) + '}';
 }
 
-// The bar of `bredd` pixels, 6 high, and the three marks, in tenths of a
-// report pixel, as the printed page draws them on a line.
-QByteArray Stapelbild(int bredd) {
+// The bar and its limits' marks, and the scale's three marks, in tenths of
+// a report pixel, as the printed page draws them on a line.
+QByteArray Stapelbild(const QList<TStapelform>& former) {
     constexpr int Tiondel = 10;
     constexpr int Streckbredd = 15;  // 0.4 mm
     TMetafil bild(Skalbredd * Tiondel, Stapelradhojd * Tiondel);
-    if (bredd > 0) bild.Rektangel(0, 5 * Tiondel, bredd * Tiondel, 6 * Tiondel, Bla);
+    for (const TStapelform& form : former) {
+        const QRect r = QRectF(form.Ruta.topLeft() * Tiondel, form.Ruta.size() * Tiondel).toRect();
+        bild.Rektangel(r.x(), r.y(), std::max(r.width(), 1), std::max(r.height(), 1), form.Stapel ? Bla : Svart);
+    }
     for (const auto& [x, text] : Skalmarken)
         bild.Rektangel(x * Tiondel - Streckbredd / 2, 0, Streckbredd, Stapelradhojd * Tiondel, Svart);
     return Bild("\\wmetafile8", bild.Data(), Skalbredd, Stapelradhojd);
@@ -173,7 +177,11 @@ QByteArray Stapelrad(const TStapelrad& stapel, const QByteArray& bild, bool medN
                         {Stapelslut, bild},
                         {Procentslut, Text(Procentetikett(stapel)), "\\qr"},
                         {Rekommendationsslut, Text(stapel.Rekommendation), "\\qr"}};
-    if (!stapel.Bedomning.isEmpty()) celler.append({Bedomningsslut, Text(Kortbedomning(stapel.Bedomning))});
+    if (!stapel.Bedomning.isEmpty()) {
+        const QString marke = Bedomningsmarke(stapel.Bedomning);
+        const QString kort = Kortbedomning(stapel.Bedomning);
+        celler.append({Bedomningsslut, Text(marke.isEmpty() ? kort : marke + u' ' + kort)});
+    }
     return Tabellrad(celler, medNasta);
 }
 
@@ -186,8 +194,8 @@ QByteArray Skalrad(bool medNasta) {
                       {Stapelstart + Skalmarken[1].first + Halv, Skalmarken[1].second, "\\qc"},
                       {Stapelstart + Skalmarken[2].first + Halv, Skalmarken[2].second, "\\qc"},
                       {Stapelslut, {}},
-                      {Procentslut, "%av rek.", "\\qr"},
-                      {Rekommendationsslut, "Rek.", "\\qr"}},
+                      {Procentslut, Text(QStringLiteral("% av rek./gräns")), "\\qr"},
+                      {Rekommendationsslut, Text(QStringLiteral("Rek./gräns")), "\\qr"}},
                      medNasta);
 }
 
@@ -235,7 +243,7 @@ private:
             rtf_ += Skalrad(medNasta);
         } else if (ArStapelrad(rad)) {
             const TStapelrad s = LasStapelrad(rad);
-            rtf_ += Stapelrad(s, Stapel(Stapelbredd(s)), medNasta);
+            rtf_ += Stapelrad(s, Stapel(Stapelformer(s)), medNasta);
         } else {
             rtf_ += QByteArray("\\pard") + Hall(medNasta) + ' ' + Text(rad) + "\\par\n";
         }
@@ -259,9 +267,17 @@ private:
         return *plats;
     }
 
-    QByteArray Stapel(int bredd) {
-        auto plats = staplar_.find(bredd);
-        if (plats == staplar_.end()) plats = staplar_.insert(bredd, Stapelbild(bredd));
+    QByteArray Stapel(const QList<TStapelform>& former) {
+        QString nyckel;
+        for (const TStapelform& form : former)
+            nyckel += QStringLiteral("%1,%2,%3,%4,%5;")
+                          .arg(form.Ruta.x())
+                          .arg(form.Ruta.y())
+                          .arg(form.Ruta.width())
+                          .arg(form.Ruta.height())
+                          .arg(form.Stapel);
+        auto plats = staplar_.find(nyckel);
+        if (plats == staplar_.end()) plats = staplar_.insert(nyckel, Stapelbild(former));
         return *plats;
     }
 
@@ -271,7 +287,7 @@ private:
     const QSet<int> blockrader_;
     QByteArray rtf_;
     QHash<QString, QByteArray> cirklar_;
-    QHash<int, QByteArray> staplar_;
+    QHash<QString, QByteArray> staplar_;
 };
 
 }  // namespace

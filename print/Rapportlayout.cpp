@@ -23,9 +23,11 @@ constexpr double HuvudY = 9;
 constexpr double DatumX = 606;
 
 constexpr double TextX = 8;
-constexpr double ProcentX = 510;
-constexpr double RekommendationX = 600;
-constexpr double BedomningX = 650;
+// The bars end at 150 %; the percent, "av gränsen" beside a limit, the
+// recommendation or limit ("under 10 E%") and the judgement follow.
+constexpr double ProcentX = 444;
+constexpr double RekommendationX = 578;
+constexpr double BedomningX = 661;
 constexpr double StapelX = 140;
 constexpr double StapelY = 5;
 constexpr double Stapelhojd = 6;
@@ -45,36 +47,20 @@ constexpr double CirkelHojd = 171;
 constexpr double VerkligX = 4;
 constexpr double IdealX = 334;
 
-QString Andel(double varde, double summa) {
-    return QString::number(static_cast<long long>(std::round(100 * varde / summa))) + QStringLiteral(" %");
-}
-
-QList<TCirkelbit> Bitar(QList<TCirkelbit> bitar) {
-    double summa = 0;
-    for (const TCirkelbit& bit : bitar) summa += bit.Varde;
-    for (TCirkelbit& bit : bitar) bit.Markering = bit.Etikett + u' ' + (summa > 0 ? Andel(bit.Varde, summa) : QString());
-    return bitar;
+QList<TCirkelbit> Bitar(const QList<TEnergibit>& bitar) {
+    QList<TCirkelbit> cirkel;
+    for (const TEnergibit& bit : bitar) cirkel.append({bit.Namn, bit.Varde, bit.Farg, bit.Etikett});
+    return cirkel;
 }
 
 // The section's actual distribution, its slices named with their ranges;
 // too little energy leaves it empty.
 QList<TCirkelbit> VerkligaBitar(const std::optional<TEnergifordelning>& cirkel,
                                 const std::array<QString, 3>& intervall) {
-    if (!cirkel) return {};
-    const TEnergifordelning& e = *cirkel;
-    if (!(e.Prot + e.Fett + e.Kolh + e.Alko > 10)) return {};
-    QList<TCirkelbit> bitar{{Energietikett(QStringLiteral("Prot"), intervall[0]), e.Prot, Energifarg::Protein},
-                            {Energietikett(QStringLiteral("Fett"), intervall[1]), e.Fett, Energifarg::Fett},
-                            {Energietikett(QStringLiteral("Kolh"), intervall[2]), e.Kolh, Energifarg::Kolhydrat}};
-    if (e.Alko > 1) bitar.append({QStringLiteral("Alko"), e.Alko, Energifarg::Alkohol});
-    return Bitar(bitar);
+    return cirkel ? Bitar(Energibitar(*cirkel, intervall)) : QList<TCirkelbit>{};
 }
 
-QList<TCirkelbit> IdealaBitar(const TIdealfordelning& ideal) {
-    return Bitar({{QStringLiteral("Prot"), ideal.Protein, Energifarg::Protein},
-                  {QStringLiteral("Fett"), ideal.Fett, Energifarg::Fett},
-                  {QStringLiteral("Kolh"), ideal.Kolhydrat, Energifarg::Kolhydrat}});
-}
+QList<TCirkelbit> IdealaBitar(const TIdealfordelning& ideal) { return Bitar(Idealbitar(ideal, false)); }
 
 bool Tom(const TRapport& rapport, int rad) { return rad == 0 || rapport.Rapportbuffert[rad].del1.isEmpty(); }
 
@@ -189,8 +175,11 @@ private:
         Text(ProcentX, y_, Procentetikett(stapel));
         Text(RekommendationX, y_, stapel.Rekommendation);
         Text(BedomningX, y_, Kortbedomning(stapel.Bedomning));
-        if (const int bredd = Stapelbredd(stapel); bredd > 0)
-            Ruta(StapelX, y_ + StapelY, bredd, Stapelhojd, Rapportfarg::Bla);
+        for (const TStapelform& form : Stapelformer(stapel))
+            Ruta(StapelX + form.Ruta.x(), y_ + form.Ruta.y(), form.Ruta.width(), form.Ruta.height(),
+                 form.Stapel ? Rapportfarg::Bla : Rapportfarg::Svart);
+        if (const QString marke = Bedomningsmarke(stapel.Bedomning); !marke.isEmpty())
+            Text(StapelX + Stapelbredd(stapel) + 3, y_, marke);
         for (const TStreck& streck : Skalstreck) Ruta(streck.X, y_, Strecktjocklek, streck.Hojd, Rapportfarg::Svart);
     }
 

@@ -58,7 +58,7 @@ struct TCirkelbit {
     QString Etikett;
     double Varde = 0;
     TFarg Farg;
-    QString Markering;  // the label and the share, "Prot (10-20) 15 %"
+    QString Markering;  // the label and the share, "Prot (10-20) 15.2 %"
 };
 
 struct TCirkeldiagram {

@@ -9,8 +9,8 @@ namespace {
 
 // The columns of the painted page's percent and recommendation labels.
 constexpr int Procentkolumn = 70;
-constexpr int Rekommendationskolumn = 82;
-constexpr int Bedomningskolumn = 92;
+constexpr int Rekommendationskolumn = 89;
+constexpr int Bedomningskolumn = 101;
 
 }  // namespace
 
@@ -19,7 +19,8 @@ QString LasbarStapelrad(const QString& rad) {
     const QString text = stapel.Etikett.leftJustified(Procentkolumn, u' ') +
                         Procentetikett(stapel).leftJustified(Rekommendationskolumn - Procentkolumn, u' ') +
                         stapel.Rekommendation;
-    return stapel.Bedomning.isEmpty() ? text : text.leftJustified(Bedomningskolumn, u' ') + stapel.Bedomning;
+    return stapel.Bedomning.isEmpty() ? text
+                                      : text.leftJustified(Bedomningskolumn, u' ') + MarktBedomning(stapel.Bedomning);
 }
 
 QStringList Rapporttext(const TRapport& rapport) {

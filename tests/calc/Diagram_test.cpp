@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <tuple>
+
 using namespace matvarda;
 using namespace matvarda::test;
 
@@ -131,29 +134,26 @@ TEST_F(DiagramTest, UtanValdaNaringsamnenArAllaSerierTomma) {
 
 TEST_F(DiagramTest, AlkoholOver1ProcentGerAlkoOchAlkoMax) {
     // 20 g protein, 10 g fat, 41.82 g carbohydrates and 1 g alcohol: 2 % alcohol.
-    Atit(3, 1, 1, 100, {{Protein, 20}, {Fett, 10}, {Kolhydrater, 41.8235}, {Alkohol, 1}});
+    Atit(3, 1, 1, 100, {{Protein, 20}, {Fett, 10}, {Kolhydrater, 41.8235}, {Alkohol, 1}, {Fibrer, 0}});
     Visa(1, 3);
     const TSerie verklig = VerkligCirkel(t);
     ASSERT_EQ(verklig.size(), 4);
-    const QStringList etiketter{"Prot", "Fett", "Kolh", "Alko"};
     const TFarg farger[] = {Energifarg::Protein, Energifarg::Fett, Energifarg::Kolhydrat, Energifarg::Alkohol};
     const TEnergifordelning& e = t.Resultat.DagsEnergi[3];
     const float andelar[] = {e.Prot, e.Fett, e.Kolh, e.Alko};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(verklig[i], (TPunkt{andelar[i], etiketter[i], farger[i]})) << i;
-    }
-    EXPECT_NEAR(verklig[3].Varde, 2, 0.01);
-    EXPECT_EQ(IdealCirkel(t), (TSerie{{15, "Prot", Energifarg::Protein},
-                                      {30, "Fett", Energifarg::Fett},
-                                      {55, "Kolh", Energifarg::Kolhydrat},
-                                      {5, "Alko max", Energifarg::Alkohol}}));
+    const QStringList etiketter{"Prot 23.4 %", "Fett 25.5 %", "Kolh 49.0 %", "Alko 2.0 %"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(verklig[i], (TPunkt{andelar[i], etiketter[i], farger[i]})) << i;
+    EXPECT_EQ(IdealCirkel(t), (TSerie{{15, "Prot 15.0 %", Energifarg::Protein},
+                                      {30, "Fett 30.0 %", Energifarg::Fett},
+                                      {55, "Kolh 55.0 %", Energifarg::Kolhydrat},
+                                      {5, "Alko max 5.0 %", Energifarg::Alkohol}}));
     // A norm row with ranges names the actual slices with them.
     t.Granser[14][Fett].Intervall = Intervallslag::Andel;
     t.Granser[14][Fett].Fran = 25;
     t.Granser[14][Fett].Till = 40;
     t.Behov.NormNr = 14;
-    EXPECT_EQ(VerkligCirkel(t)[1].Etikett, "Fett (25-40)");
-    EXPECT_EQ(VerkligCirkel(t)[0].Etikett, "Prot");
+    EXPECT_TRUE(VerkligCirkel(t)[1].Etikett.startsWith("Fett (25-40) "));
+    EXPECT_TRUE(VerkligCirkel(t)[0].Etikett.startsWith("Prot "));
 }
 
 TEST_F(DiagramTest, TomMaltidGerTomVerkligOchTreIdealaSkivor) {
@@ -162,9 +162,52 @@ TEST_F(DiagramTest, TomMaltidGerTomVerkligOchTreIdealaSkivor) {
     t.Installningar.Idealfordelning.Kolhydrat = 50;
     Visa(0, 0, 0);
     EXPECT_TRUE(VerkligCirkel(t).isEmpty());
-    EXPECT_EQ(IdealCirkel(t), (TSerie{{20, "Prot", Energifarg::Protein},
-                                      {30, "Fett", Energifarg::Fett},
-                                      {50, "Kolh", Energifarg::Kolhydrat}}));
+    EXPECT_EQ(IdealCirkel(t), (TSerie{{20, "Prot 20.0 %", Energifarg::Protein},
+                                      {30, "Fett 30.0 %", Energifarg::Fett},
+                                      {50, "Kolh 50.0 %", Energifarg::Kolhydrat}}));
+}
+
+// Days on either side of each range's edge: the pie's label shows the share
+// the judgement judges, with its one decimal, and the judgement follows that
+// figure; the carbohydrates with their fibre, in a fifth slice of their own.
+TEST_F(DiagramTest, CirkelnsEtikettOchBedomningenSammaAndel) {
+    TGranser& g = t.Granser[14];
+    for (const auto& [i, fran, till] : {std::tuple{Protein, 10.0f, 20.0f}, {Fett, 25.0f, 40.0f}, {Kolhydrater, 45.0f, 60.0f}}) {
+        g[i].Intervall = Intervallslag::Andel;
+        g[i].Fran = fran;
+        g[i].Till = till;
+    }
+    t.Behov.NormNr = 14;
+    const QRegularExpression andel(QStringLiteral("\\) ([0-9.]+) %$"));
+    int kanter = 0;
+    // Protein about its 10 E% and fat about its 40, then carbohydrates with
+    // fibre about their 45, in small steps.
+    for (int steg = 0; steg < 80; ++steg) {
+        const bool forst = steg < 40;
+        const double protein = forst ? 9.92 + 0.004 * steg : 15;
+        const double fett = forst ? 18.30 + 0.004 * steg : 18.378;
+        const double kolhydrater = forst ? 47 : 41.92 + 0.004 * (steg - 40);
+        Atit(4, 0, 1, 100,
+             {{EnergiKj, 2000}, {Protein, protein}, {Fett, fett}, {Kolhydrater, kolhydrater}, {Fibrer, 6.375}});
+        Visa(1, 4);
+        const TSerie cirkel = VerkligCirkel(t);
+        ASSERT_EQ(cirkel.size(), 4);  // with fibre
+        EXPECT_TRUE(cirkel[2].Etikett.startsWith("Kolh+fibrer (45-60) "));
+        EXPECT_TRUE(cirkel[3].Etikett.startsWith("Fibrer "));
+        const int amnen[] = {Protein, Fett, Kolhydrater};
+        for (int k = 0; k < 3; ++k) {
+            const auto m = andel.match(cirkel[k].Etikett);
+            ASSERT_TRUE(m.hasMatch()) << cirkel[k].Etikett.toStdString();
+            const float visad = m.captured(1).toFloat();
+            const TGrans& r = g[amnen[k]];
+            const Bedomningsslag vantad = visad < r.Fran   ? Bedomningsslag::UnderIntervall
+                                          : visad > r.Till ? Bedomningsslag::OverIntervall
+                                                           : Bedomningsslag::InomIntervall;
+            EXPECT_EQ(t.Resultat.Dagsbedomning[4][amnen[k]].Slag, vantad) << cirkel[k].Etikett.toStdString();
+            kanter += (visad == r.Fran || visad == r.Till) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(kanter, 0);  // some day met an edge exactly
 }
 
 TEST_F(DiagramTest, RubrikenFoljerVyMaltidOchDag) {
@@ -232,7 +275,8 @@ TEST_F(DiagramTest, DagensStaplarBarGranserPaSinEgenSkala) {
     granser[EnergiKj].Ar = 800;
     t.Behov.NormNr = 14;
     t.Behov.Dagsbehov[Retinol] = 0;
-    Atit(2, 1, 1, 100, {{EnergiKj, 1700}, {Protein, 30}, {Retinol, 4500}});  // 30 % of the energy from protein
+    // 30 % of the energy from protein
+    Atit(2, 1, 1, 100, {{EnergiKj, 1700}, {Protein, 30}, {Kolhydrater, 70}, {Fibrer, 0}, {Retinol, 4500}});
     Visa(1, 2, 1);
     const std::vector<TStapelgranser> staplar = Stapelgranser(t);
     ASSERT_EQ(staplar.size(), 3u);  // energy, protein, retinol
@@ -245,12 +289,15 @@ TEST_F(DiagramTest, DagensStaplarBarGranserPaSinEgenSkala) {
     EXPECT_FLOAT_EQ(staplar[2].Langd, 150);
     EXPECT_EQ(staplar[2].Bedomning.Slag, Bedomningsslag::OverUl);
     const TStapelserier serier = Staplar(t);
-    EXPECT_EQ(serier[1][2].Etikett, "Retin. ug   4500 (% av övre gräns)");
+    EXPECT_EQ(serier[1][2].Etikett, "Retin. ug   4500 (% av gränsen)");
     EXPECT_NEAR(serier[1][2].Varde, 150, 1e-3);  // the lunch's segment
     Visa(2);
     EXPECT_NEAR(Staplar(t)[0][2].Varde, 150, 1e-3);
-    Visa(0, 2, 1);
-    EXPECT_TRUE(Stapelgranser(t).empty());
+    Visa(0, 2, 1);  // a meal's bars: only their lengths, for the mark past the axis
+    const std::vector<TStapelgranser> maltid = Stapelgranser(t);
+    ASSERT_EQ(maltid.size(), 3u);
+    EXPECT_TRUE(ArOkant(maltid[2].Ul));
+    EXPECT_NEAR(maltid[0].Langd, 170 / 0.3, 1e-2);  // 1700 kJ of the lunch's 30 % of 1000
     EXPECT_EQ(Gransetikett("övre gräns", 429.6f), "övre gräns 430 %");
 }
 

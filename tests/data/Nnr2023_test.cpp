@@ -264,10 +264,30 @@ TEST(Nnr2023Granser, LevereradeGranserPerGrupp) {
         if (ArOkant(f.Ar)) EXPECT_TRUE(ArOkant(g.Ar)); else EXPECT_FLOAT_EQ(g.Ar, f.Ar);
         if (ArOkant(f.Ul)) EXPECT_TRUE(ArOkant(g.Ul)); else EXPECT_FLOAT_EQ(g.Ul, f.Ul);
     }
-    // Box 8: 15-20 E% protein from 65 years; the other adults 10-20.
-    EXPECT_EQ(granser.at(16)[Protein].Fran, 15);
+    // Protein 10-20 E% for every adult, the oldest too; 15-20 only in the
+    // NNR 2012 rows from 65 years.
+    EXPECT_EQ(granser.at(16)[Protein].Fran, 10);
     EXPECT_EQ(granser.at(14)[Protein].Fran, 10);
+    EXPECT_EQ(granser.at(116)[Protein].Fran, 15);
     EXPECT_EQ(granser.at(114)[Protein].Till, 20);
+    // Children's upper levels from EFSA: liver pâté's retinol at 4-6 years.
+    EXPECT_EQ(granser.at(22)[Post("Retinol _mcg_")].Ul, 1100);
+    EXPECT_TRUE(granser.at(22)[Post("Retinol _mcg_")].UlFranEfsa);
+    EXPECT_EQ(granser.at(21)[Post("a-Tokoferol _mg_")].Ul, 100);
+    EXPECT_FLOAT_EQ(granser.at(2)[Post("Vitamin B6 _mg_")].Ul, 10.7f);
+    EXPECT_EQ(granser.at(23)[Post("Zink _mg_")].Ul, 13);
+    EXPECT_EQ(granser.at(11)[Post("Selen _mcg_")].Ul, 180);
+    // Fibre at least the norm's own value; provisional ARs marked so.
+    EXPECT_EQ(granser.at(14)[Post("Fibrer _g_")].Intervall, Intervallslag::MinstBehov);
+    EXPECT_TRUE(granser.at(14)[Post("Vitamin K _mcg_")].ArPreliminar);
+    EXPECT_TRUE(granser.at(32)[Post("Folat _mcg_")].ArPreliminar);
+    EXPECT_FALSE(granser.at(34)[Post("Folat _mcg_")].ArPreliminar);
+    EXPECT_FALSE(granser.at(14)[Post("Järn _mg_")].ArPreliminar);
+    // Protein per kg body weight, Table 11.
+    EXPECT_FLOAT_EQ(granser.at(16)[Protein].ArPerKg, 0.66f);
+    EXPECT_FLOAT_EQ(granser.at(16)[Protein].RekPerKg, 0.83f);
+    EXPECT_FLOAT_EQ(granser.at(22)[Protein].RekPerKg, 0.86f);
+    EXPECT_EQ(granser.at(33)[Protein].RekTillagg, 28);
     EXPECT_EQ(granser.at(14)[Post("Natrium _mg_")].Intervall, Intervallslag::HogstBehov);
     // Every norm row of the table has its limits, and no other.
     Tabell normer(Leverans, QStringLiteral("normer"));

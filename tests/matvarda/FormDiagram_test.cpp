@@ -53,7 +53,7 @@ TEST_F(FormDiagramTest, RitaStapelFyllerStaplarnaOchCirklarnaForVyn) {
     EXPECT_EQ(yta->ChartStapel->VisadeVarden(0), QList<double>({400, 0}));
     EXPECT_EQ(yta->ChartStapel->VisadeKategorier(), QStringList({"Ämne 15    150", "Ämne 16      0"}));
     EXPECT_EQ(yta->ChartEnergi->Serie(0).size(), 4);
-    EXPECT_EQ(yta->ChartEnergiRek->Serie(0).last().Etikett, "Alko max");
+    EXPECT_EQ(yta->ChartEnergiRek->Serie(0).last().Etikett, "Alko max 5.0 %");
 
     t.Dagbok.Visning = 2;
     RaknaOm(t);

@@ -110,8 +110,8 @@ TEST_F(RapportkommandoTest, EnBerakningTillTextfil) {
                                              QString("1.00 glas = 200 gram").leftJustified(50)}));
     // 500 kJ of a quarter of 1000 kJ, past the scale's end, and of the
     // day; the percent and the recommendation under the scale line's columns.
-    EXPECT_TRUE(rader->contains(QString("Energi 500 kJ ").leftJustified(70) + QString("-> 200%").leftJustified(12) + "250"));
-    EXPECT_TRUE(rader->contains(QString("Energi 500 kJ ").leftJustified(70) + QString("   50%").leftJustified(12) + "1000"));
+    EXPECT_TRUE(rader->contains(QString("Energi 500 kJ ").leftJustified(70) + QString("-> 200%").leftJustified(19) + "250"));
+    EXPECT_TRUE(rader->contains(QString("Energi 500 kJ ").leftJustified(70) + QString("   50%").leftJustified(19) + "1000"));
     EXPECT_TRUE(rader->contains("Testnorm    Frukost  "));
     EXPECT_EQ(rader->count(QString(QChar(12))), 4);  // five sections
     const qsizetype sammanstallning = rader->indexOf("Sammanställning");

@@ -39,7 +39,7 @@ namespace {
 
 constexpr int Retinol = 22;  // the nutrient numbers of the selection
 constexpr int Proteinnummer = 19;
-constexpr int Kalcium = 35;
+constexpr int Kalcium = 34;
 constexpr int Jod = 66;
 
 class ReferensvardenTest : public ::testing::Test {
@@ -143,7 +143,7 @@ TEST_F(ReferensvardenTest, LeverpastejDagenArOverRetinolensOvreGrans) {
     // labelled so, and drawn by its judgement.
     form->ValjVisning(1);
     const QStringList staplar = form->Diagram->ChartStapel->VisadeKategorier();
-    EXPECT_TRUE(staplar.contains("Retin. ug   4725 (% av övre gräns)")) << staplar.join('|').toStdString();
+    EXPECT_TRUE(staplar.contains("Retin. ug   4725 (% av gränsen)")) << staplar.join('|').toStdString();
     std::vector<TStapelgranser> granser = Stapelgranser(t());
     int plats = 0;
     for (int n = ForstaNaringsnummer; n < Retinol; ++n) plats += t().Urval.Valda[n] ? 1 : 0;
@@ -154,7 +154,7 @@ TEST_F(ReferensvardenTest, LeverpastejDagenArOverRetinolensOvreGrans) {
 
     const QString pdf = Pdftext();
     EXPECT_TRUE(pdf.contains("Bedömning")) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains(QRegularExpression("Retin\\.\\s+4725 ug\\s+övre gräns 3000 ug\\s+över övre gränsen")))
+    EXPECT_TRUE(pdf.contains(QRegularExpression("Retin\\.\\s+4725 ug\\s+övre gräns 3000 ug \\(NNR\\)\\s+över övre gränsen")))
         << pdf.toStdString();
 
     EXPECT_TRUE(Tips().contains("Jämfört med referensvärdena\nRetinol: 4725 ug om dagen, över den övre gränsen 3000 ug."))
@@ -166,13 +166,14 @@ TEST_F(ReferensvardenTest, FruktdagenArUnderProteinintervalletOchKalciumOchJodUn
     Ata(1, QStringLiteral("Banan"), "400");
     EXPECT_EQ(Siffror(Proteinnummer)[6], "under intervallet");
     EXPECT_EQ(Siffror(Kalcium)[6], "under genomsnittsbehovet");
-    EXPECT_EQ(Siffror(Jod)[6], "under genomsnittsbehovet");
+    EXPECT_EQ(Siffror(Jod)[6], "under det preliminära genomsnittsbehovet");  // NNR's AR of iodine is provisional
     const QString pdf = Pdftext();
-    EXPECT_TRUE(pdf.contains(QRegularExpression("Prot\\.\\s+6\\.8 g\\s+10-20 E% \\(nu 5 E%\\)\\s+under intervallet")))
+    EXPECT_TRUE(pdf.contains(QRegularExpression("Prot\\.\\s+6\\.8 g\\s+10-20 E% \\(nu 5\\.\\d E%\\)\\s+under intervallet")))
         << pdf.toStdString();
     const QString tips = Tips();
     EXPECT_TRUE(tips.contains("Kalcium, Ca: 96 mg om dagen, under genomsnittsbehovet 750 mg.")) << tips.toStdString();
-    EXPECT_TRUE(tips.contains("Jod, I: 15 ug om dagen, under genomsnittsbehovet 120 ug.")) << tips.toStdString();
+    EXPECT_TRUE(tips.contains("Jod, I: 15 ug om dagen, under det preliminära genomsnittsbehovet 120 ug."))
+        << tips.toStdString();
 }
 
 // A week saved by the previous version with an NNR 2012 norm: its .norm has

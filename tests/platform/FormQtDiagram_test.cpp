@@ -94,21 +94,17 @@ TEST(QtDiagramVardeaxel, UtanFastAxelFoljerDenLangstaStapeln) {
     EXPECT_EQ(diagram.Vardeaxel(), (std::pair<double, double>(0, 200)));
 }
 
-TEST(QtDiagramCirkel, MarkenVisarEtikettOchAvrundadProcent) {
+// The slices carry their labels as given: the share in them is the one the
+// judgement states, not one the chart rounds on its own.
+TEST(QtDiagramCirkel, MarkenVisarEtikettenSomDenGes) {
     QtDiagram cirkel(Diagramslag::Cirkel, 1);
     cirkel.show();
-    cirkel.LaggTill(0, 15, QStringLiteral("Prot"), Farg::Rod);
-    cirkel.LaggTill(0, 30, QStringLiteral("Fett"), Farg::Bla);
-    cirkel.LaggTill(0, 55.5, QStringLiteral("Kolh"), Farg::Gron);
+    cirkel.LaggTill(0, 15, QStringLiteral("Prot 15.0 %"), Farg::Rod);
+    cirkel.LaggTill(0, 30, QStringLiteral("Fett 30.0 %"), Farg::Bla);
+    cirkel.LaggTill(0, 55.5, QStringLiteral("Kolh 55.5 %"), Farg::Gron);
     cirkel.Uppdatera();
-    EXPECT_EQ(cirkel.Skivetiketter(), QStringList({"Prot 15%", "Fett 30%", "Kolh 55%"}));
-
-    cirkel.Rensa(0);
-    cirkel.LaggTill(0, 1, QStringLiteral("A"), Farg::Gul);
-    cirkel.LaggTill(0, 2, QStringLiteral("B"), Farg::Automatisk);
-    cirkel.SattProcentformat(QStringLiteral(" %"));
-    cirkel.Uppdatera();
-    EXPECT_EQ(cirkel.Skivetiketter(), QStringList({"A 33 %", "B 67 %"}));
+    EXPECT_EQ(cirkel.Skivetiketter(), QStringList({"Prot 15.0 %", "Fett 30.0 %", "Kolh 55.5 %"}));
+    EXPECT_EQ(cirkel.accessibleDescription(), "Prot 15.0 %, Fett 30.0 %, Kolh 55.5 %");
 }
 
 TEST(QtDiagramRita, EttAldrigVisatDiagramRitasIsinStorlekMedRitningenOvanpa) {

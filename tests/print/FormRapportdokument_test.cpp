@@ -343,7 +343,7 @@ TEST_F(RapportdokumentTest, HtmlArGiltigtOchHarVarjeRad) {
         ASSERT_EQ(last.Status, 0) << last.Fel.toStdString();
         QStringList rader = last.Ut.split('\n');
         for (QString& rad : rader) rad.replace(QChar(0xa0), u' ');
-        QStringList vantade = Vantade(QStringLiteral("|50%100%150%|%av rek.|Rek."), QStringLiteral("|"));
+        QStringList vantade = Vantade(QStringLiteral("|50%100%150%|% av rek./gräns|Rek./gräns"), QStringLiteral("|"));
         for (QString& rad : vantade)
             if (!rad.startsWith("#RUBRIK")) rad = rad.trimmed().isEmpty() ? QString() : rad;
         ISammaOrdning(vantade, rader, false);
@@ -380,7 +380,7 @@ TEST_F(RapportdokumentTest, RtfArAsciiMedSidbrytningPerAvsnittOchHarVarjeRad) {
 }
 
 // Each bar as the preview draws it, a picture in its own column: 6 pixels
-// high, 2 pixels a percent up to 185 %, the marks of 50, 100 and 150 % under
+// high, 2 pixels a percent up to 150 %, the marks of 50, 100 and 150 % under
 // the scale's labels; the percent under its heading.
 TEST_F(RapportdokumentTest, RtfStaplarMedSkalstreckUnderSkalansEtiketter) {
     const QByteArray rtf = *LasFil(Skriv(Rapportfiltyp::Rtf, AllaMedPris));
@@ -395,12 +395,12 @@ TEST_F(RapportdokumentTest, RtfStaplarMedSkalstreckUnderSkalansEtiketter) {
     qsizetype stapel = 0;
     for (const TRtfrad& rad : Tabellrader(rtf)) {
         if (rad.Celler.size() != rad.Kanter.size()) continue;
-        if (rad.Celler.last().endsWith(" Rek.")) {
+        if (rad.Celler.last().endsWith(" Rek./gr\\'e4ns")) {
             etiketter.clear();
             for (int c = 1; c < rad.Celler.size(); ++c)
                 if (rad.Celler[c].endsWith("0%")) etiketter << (rad.Kanter[c - 1] + rad.Kanter[c]) / 2.0;
             ASSERT_EQ(etiketter.size(), 3);
-            ASSERT_TRUE(rad.Celler[rad.Celler.size() - 2].endsWith(" %av rek."));
+            ASSERT_TRUE(rad.Celler[rad.Celler.size() - 2].endsWith(" % av rek./gr\\'e4ns"));
             procentkant = rad.Kanter[rad.Kanter.size() - 2];
             continue;
         }
@@ -425,7 +425,7 @@ TEST_F(RapportdokumentTest, RtfStaplarMedSkalstreckUnderSkalansEtiketter) {
             }
             ++bla;
             EXPECT_EQ(ruta.Farg, 0xff0000u);
-            EXPECT_NEAR(x * (ruta.Hoger - ruta.Vanster), std::min(2 * s.Procent, 370), 0.1) << s.Procenttext.toStdString();
+            EXPECT_NEAR(x * (ruta.Hoger - ruta.Vanster), std::min(2 * s.Procent, 300), 0.1) << s.Procenttext.toStdString();
             EXPECT_NEAR(y * ruta.Over, 5, 0.1);
             EXPECT_NEAR(y * (ruta.Under - ruta.Over), 6, 0.1);
         }
@@ -561,7 +561,7 @@ TEST_F(RapportdokumentTest, ExcelRubrikerOverSinaKolumnerOchUtskriftEfterBredden
                                 (pris ? "Livsmedel|Gram|Pris (kr)|Kilopris (kr/kg)|" : "Livsmedel|Antal|Enhet|Gram|") +
                                 amnen + '\n'))
             << ut.toStdString();
-        EXPECT_TRUE(ut.contains("#RUBRIK Dag 1 Frukost, staplar Näringsämne|Mängd|Enhet|Stapel 0–185 %|%av rek.|Rek.\n"))
+        EXPECT_TRUE(ut.contains("#RUBRIK Dag 1 Frukost, staplar Näringsämne|Mängd|Enhet|Stapel 0–150 %|% av rek./gräns|Rek./gräns\n"))
             << ut.toStdString();
         EXPECT_TRUE(ut.contains("#RUBRIK Sammanställning " + (pris ? "Pris (kr)|" : QString()) + amnen + '\n'))
             << ut.toStdString();
@@ -639,7 +639,7 @@ TEST_F(RapportdokumentTest, ExcelHarTalSomTalOchVarjeRadsText) {
             // A short name of seven characters joins the one before it.
             if (ArKolumnrubrik(r)) rad = rad.left(50) + u' ' + Kortnamnen();
             // The scale is the bar column's heading; its two last words head theirs.
-            if (rad == Skallinje) rad = QStringLiteral("%av rek. Rek.");
+            if (rad == Skallinje) rad = QStringLiteral("% av rek./gräns Rek./gräns");
             if (ArStapelrad(rad)) {
                 const TStapelrad stapel = LasStapelrad(rad);
                 rad = stapel.Etikett + (stapel.Procent > 0 ? Procentetikett(stapel) : QString()) + u' ' +

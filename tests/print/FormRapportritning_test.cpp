@@ -31,7 +31,7 @@ QString Kor(const QString& program, const QStringList& argument) {
 bool Bla(QRgb farg) { return qBlue(farg) > 200 && qRed(farg) < 60 && qGreen(farg) < 60; }
 bool Mork(QRgb farg) { return qGray(farg) < 100; }
 
-// The bar of 186 % ends at the scale's end, 370 pixels from its start; the
+// The bar of 186 % ends at the scale's end, 300 pixels from its start; the
 // 100 % mark stands across the band.
 TEST(RapportritningTest, StaplarOchStreckDarLayoutenSatteDem) {
     const TRapportlayout l = LayoutaRapport(Rapport("Dag 1", {"!Fett 80.0 g ?186&70@"}), {});
@@ -41,8 +41,8 @@ TEST(RapportritningTest, StaplarOchStreckDarLayoutenSatteDem) {
     const double y = Ovrigmarginal + 71 + 15;
     const auto punkt = [&](double x, double yy) { return bild.pixel(qFloor(x * skala), qFloor(yy * skala)); };
     EXPECT_TRUE(Bla(punkt(Vanstermarginal + 141, y + 8)));
-    EXPECT_TRUE(Bla(punkt(Vanstermarginal + 509, y + 8)));
-    EXPECT_FALSE(Bla(punkt(Vanstermarginal + 511, y + 8)));
+    EXPECT_TRUE(Bla(punkt(Vanstermarginal + 439, y + 8)));
+    EXPECT_FALSE(Bla(punkt(Vanstermarginal + 441, y + 8)));
     EXPECT_FALSE(Bla(punkt(Vanstermarginal + 141, y + 2)));
     EXPECT_TRUE(Mork(punkt(Vanstermarginal + 340.7, y + 1)));
     EXPECT_TRUE(Mork(punkt(Vanstermarginal + 340.7, y + 17)));
@@ -68,7 +68,7 @@ TEST(RapportritningTest, PdfMedTextOchInbaddatTypsnitt) {
     EXPECT_TRUE(sidor[0].contains("Energifördelning: Protein 20%"));
     EXPECT_FALSE(sidor[0].contains("del1"));  // row 0 is an empty band
     EXPECT_TRUE(sidor[0].contains("Energifördelning, VERKLIG"));
-    EXPECT_TRUE(sidor[0].contains("Prot 20 %"));
+    EXPECT_TRUE(sidor[0].contains("Prot 20.0 %"));
     EXPECT_TRUE(sidor[0].contains("Fett 80.0 g 50% 70"));
     EXPECT_FALSE(sidor[0].contains("Medelvärde"));
     EXPECT_TRUE(sidor[1].contains("Sammanställning"));

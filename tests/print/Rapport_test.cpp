@@ -1,4 +1,5 @@
 #include "print/Rapport.h"
+#include "core/Avvikelser.h"
 
 #include "calc/RaknaOm.h"
 #include "stod/Fixtur.h"
@@ -15,8 +16,7 @@ using namespace matvarda::test;
 
 namespace {
 
-const QString Skala =
-    QStringLiteral("                                50%           100%          150%       %av rek.     Rek.");
+const QString Skala = Skallinje;
 
 QString Fyll(const QString& text, int bredd) { return text.leftJustified(bredd, ' '); }
 QString Mellan(int antal) { return QString(antal, ' '); }
@@ -113,7 +113,7 @@ TEST_F(RapportTest, MjolkensMaltidRadForRad) {
         "!Energi 540 kJ ?25&2160@",
         "!Protein 7.0 g ?47&15.0@",
         "",
-        "Energifördelning: Protein 100%   Fett   0%     Kolhydrat   0%",
+        "Energifördelning: Protein 100.0%   Fett  0.0%   Kolhydrat  0.0%   Fibrer 0.0%",
     };
     EXPECT_EQ(rader, vantat);
     EXPECT_EQ(rapport.Rapportbuffert[0].del1, "del1");
@@ -167,7 +167,7 @@ TEST_F(RapportTest, TomMaltidGerNollorOchStaplarMedNoll) {
     EXPECT_EQ(rader[2], Fyll("* Summa *", 50) + "      0    0.0");
     EXPECT_EQ(rader[10], "!Energi 0 kJ ?0&2160@");
     EXPECT_EQ(rader[11], "!Protein 0.0 g ?0&15.0@");
-    EXPECT_EQ(rader[13], "Energifördelning: Protein   0%   Fett   0%     Kolhydrat   0%");
+    EXPECT_EQ(rader[13], "Energifördelning: Protein  0.0%   Fett  0.0%   Kolhydrat  0.0%   Fibrer 0.0%");
     EXPECT_EQ(rapport.Cirkelposter.size(), 1);
 }
 
@@ -319,7 +319,7 @@ TEST_F(RapportTest, KomprimeradDagDelarBlankraden) {
     val.Stapeldiagram = false;
     QStringList rader = Rader(val, 1);
     EXPECT_EQ(rader.mid(1), QStringList({Fyll("Te", 62) + "     1.0  " + Fyll("kopp", 8) + "   200 gram", "",
-                                         "Energifördelning: Protein   0%   Fett   0%     Kolhydrat   0%"}));
+                                         "Energifördelning: Protein  0.0%   Fett  0.0%   Kolhydrat  0.0%   Fibrer 0.0%"}));
     val.Stapeldiagram = true;
     rader = Rader(val, 1);
     EXPECT_EQ(rader.mid(2, 3), QStringList({"", "", "Kvinnor    Dag 2"}));
@@ -505,9 +505,11 @@ TEST_F(RapportTest, Stapelrader) {
         int bredd;
     };
     const Fall fall[]{
-        {"!Energi 540 kJ ?185&2160@", "Energi 540 kJ ", "185", "2160", "   185%", 370},
-        {"!Energi 540 kJ ?186&2160@", "Energi 540 kJ ", "186", "2160", "-> 186%", 370},
-        {"!Energi 540 kJ ?184&2160@", "Energi 540 kJ ", "184", "2160", "   184%", 368},
+        {"!Energi 540 kJ ?150&2160@", "Energi 540 kJ ", "150", "2160", "   150%", 300},
+        {"!Energi 540 kJ ?151&2160@", "Energi 540 kJ ", "151", "2160", "-> 151%", 300},
+        {"!Energi 540 kJ ?149&2160@", "Energi 540 kJ ", "149", "2160", "   149%", 298},
+        {"!Natrium 2140 mg ?93&högst 2300@inom intervallet#;;;100.0;g", "Natrium 2140 mg ", "93", "högst 2300",
+         "   93% av gränsen", 186},
         {"!Energi 540 kJ ?1&2160@", "Energi 540 kJ ", "1", "2160", "   1%", 2},
         {"!Energi 540 kJ ? & @", "Energi 540 kJ ", " ", " ", "       -", 0},
         {"!Energi 0 kJ ?0&2160@", "Energi 0 kJ ", "0", "2160", "       -", 0},
@@ -521,6 +523,36 @@ TEST_F(RapportTest, Stapelrader) {
         EXPECT_EQ(Procentetikett(s), f.procentetikett) << f.rad.toStdString();
         EXPECT_EQ(Stapelbredd(s), f.bredd) << f.rad.toStdString();
     }
+}
+
+// A judged bar's shapes: the bar, the average requirement's three dashes,
+// the upper level's heavy line and the range's bracket; marks past the
+// scale's end are left out, a range that runs past it is cut there.
+TEST_F(RapportTest, StapelnsFormerOchMarke) {
+    const TStapelrad s = LasStapelrad("!Retin. 4725 ug ?158&högst 3000@över övre gränsen#60.0;100.0;20.0;170.0;g");
+    const QList<TStapelform> former = Stapelformer(s);
+    ASSERT_EQ(former.size(), 1 + 3 + 1 + 2);  // bar, dashes, upper level, bracket and its left end
+    EXPECT_EQ(former[0].Ruta, QRectF(0, 5, 300, 6));
+    EXPECT_TRUE(former[0].Stapel);
+    EXPECT_DOUBLE_EQ(former[1].Ruta.center().x(), 120);  // the AR at 60 %
+    EXPECT_DOUBLE_EQ(former[4].Ruta.center().x(), 200);  // the UL at 100 %
+    EXPECT_DOUBLE_EQ(former[5].Ruta.left(), 40);         // the range from 20 % ...
+    EXPECT_DOUBLE_EQ(former[5].Ruta.right(), 300);       // ... to the scale's end
+    EXPECT_EQ(Stapelformer(LasStapelrad("!Energi 540 kJ ?25&2160@")).size(), 1);
+    const struct {
+        const char* bedomning;
+        const char* marke;
+    } fall[] = {{"över övre gränsen", "▲"},
+                {"under det preliminära genomsnittsbehovet", "▼"},
+                {"under rekommendationen", "▽"},
+                {"under rekommendationen (osäkert: värden saknas)", "▽?"},
+                {"osäker: energi saknas för 1 av 2 livsmedel (300 g)", "?"},
+                {"inom intervallet", ""},
+                {"-", ""}};
+    for (const auto& f : fall) EXPECT_EQ(Bedomningsmarke(QString::fromUtf8(f.bedomning)), QString::fromUtf8(f.marke));
+    EXPECT_EQ(MarktBedomning("under rekommendationen"), "▽ under rekommendationen");
+    EXPECT_EQ(Kortbedomning("under det preliminära genomsnittsbehovet"), "under pAR");
+    EXPECT_EQ(Kortbedomning("osäker: energi saknas för 1 av 2 livsmedel (300 g)"), "osäker");
 }
 
 }  // namespace
@@ -542,15 +574,24 @@ TEST_F(RapportTest, DagOchPeriodFarBedomningMenInteMaltiden) {
     granser[Protein].Fran = 10;
     granser[Protein].Till = 20;
     t->Behov.NormNr = 14;
-    Lagg(0, 0, 1, "Leverpastej", 150, {{0, 1221}, {4, 10}, {7, 3150}});
-    const QString block = "Retin." + Mellan(7) + "4725 ug" + Mellan(3) + "övre gräns 3000 ug" + Mellan(13) + "över övre gränsen";
+    Lagg(0, 0, 1, "Leverpastej", 150, {{0, 1221}, {4, 10}, {5, 24}, {6, 5}, {7, 3150}, {33, 0}, {34, 0}});
+    const QString block = "Retin." + Mellan(7) + "4725 ug" + Mellan(3) + "övre gräns 3000 ug (NNR)" + Mellan(7) + "över övre gränsen";
     for (const bool staplar : {true, false}) {
         const QStringList rader = Rader({.Omfattning = 2, .Stapeldiagram = staplar});
         EXPECT_EQ(rader.count("Bedömning"), 2) << rader.join('\n').toStdString();  // the day and the period
         EXPECT_EQ(rader.count(block), 2);
         EXPECT_FALSE(std::any_of(rader.begin(), rader.end(), [](const QString& r) { return r.startsWith("Protein "); }));
-        EXPECT_EQ(rader.count("!Protein 15.0 g ?25&60.0@inom intervallet"), staplar ? 2 : 0);
+        // 15 g of protein, 14.9 E%: the range's marks at 10 and 20 E% of the
+        // energy eaten, in percent of the need of 60 g.
+        const QString dag = "!Protein 15.0 g ?25&60.0@inom intervallet#;;16.8;33.6;";
+        EXPECT_EQ(rader.count(dag), staplar ? 2 : 0) << rader.join('\n').toStdString();
         EXPECT_EQ(rader.count("!Protein 15.0 g ?100&15.0@"), staplar ? 1 : 0);  // breakfast's bar
+        const TStapelrad s = LasStapelrad(dag);
+        EXPECT_EQ(s.Bedomning, "inom intervallet");
+        EXPECT_FLOAT_EQ(s.Fran, 16.8f);
+        EXPECT_FLOAT_EQ(s.Till, 33.6f);
+        EXPECT_TRUE(ArOkant(s.Ar));
+        EXPECT_EQ(rader.count(Stapelnyckel[0]), staplar ? 2 : 0);  // the key under the judged bars
         const qsizetype summa = rader.indexOf(QRegularExpression("^Summa .*"));
         EXPECT_EQ(rader.value(summa + 2), "Bedömning") << rader.join('\n').toStdString();
     }

@@ -99,8 +99,8 @@ TEST(RapportlayoutTest, Stapelraden) {
         double bredd;  // 0: no bar
     };
     const Fall fall[]{
-        {"!Fett 80.0 g ?185&70@", "   185%", 370},
-        {"!Fett 80.0 g ?186&70@", "-> 186%", 370},
+        {"!Fett 80.0 g ?150&70@", "   150%", 300},
+        {"!Fett 80.0 g ?186&70@", "-> 186%", 300},
         {"!Fett 80.0 g ?50&70@", "   50%", 100},
         {"!Fett 80.0 g ? & @", "       -", 0},
     };
@@ -111,7 +111,7 @@ TEST(RapportlayoutTest, Stapelraden) {
         ASSERT_TRUE(Text(s, "Fett 80.0 g "));
         EXPECT_EQ(Text(s, "Fett 80.0 g ")->Ruta.topLeft(), QPointF(V + 8, y));
         ASSERT_TRUE(Text(s, f.procent)) << f.rad.toStdString();
-        EXPECT_EQ(Text(s, f.procent)->Ruta.topLeft(), QPointF(V + 510, y));
+        EXPECT_EQ(Text(s, f.procent)->Ruta.topLeft(), QPointF(V + 444, y));
         EXPECT_FALSE(Text(s, f.rad));
         QList<QRectF> bla;
         QList<QRectF> svarta;
@@ -132,7 +132,25 @@ TEST(RapportlayoutTest, Stapelraden) {
         EXPECT_NEAR(svarta[0].width(), 1.51, 0.01);
     }
     const TRapportlayout l = LayoutaRapport(Rapport({{"Dag 1", {"!Fett 80.0 g ?50&70@"}}}), {});
-    EXPECT_EQ(Text(l.Sidor[0], "70")->Ruta.x(), V + 600);
+    EXPECT_EQ(Text(l.Sidor[0], "70")->Ruta.x(), V + 578);
+}
+
+// A judged bar carries its limits' marks on the scale, its judgement's mark
+// after the bar and the short judgement in the last column.
+TEST(RapportlayoutTest, BedomdStapelMedMarken) {
+    const TRapportlayout l = LayoutaRapport(
+        Rapport({{"Dag 1", {"!Retin. 1260 ug ?115&högst 1100@över övre gränsen#;100.0;;;g"}}}), {});
+    const TRapportsida& s = l.Sidor[0];
+    const double y = Topp + 71 + 15;
+    ASSERT_TRUE(Text(s, "   115% av gränsen"));
+    ASSERT_TRUE(Text(s, "högst 1100"));
+    EXPECT_EQ(Text(s, "över UL")->Ruta.x(), V + 661);
+    ASSERT_TRUE(Text(s, "▲"));
+    EXPECT_EQ(Text(s, "▲")->Ruta.x(), V + 140 + 230 + 3);
+    const bool ul = std::any_of(s.Rutor.begin(), s.Rutor.end(), [&](const TRutpost& r) {
+        return r.Farg == Rapportfarg::Svart && r.Ruta == QRectF(V + 140 + 200 - 1.5, y, 3, 15);
+    });
+    EXPECT_TRUE(ul);
 }
 
 TEST(RapportlayoutTest, CirklarnaVidAvsnittensSlut) {
@@ -146,7 +164,7 @@ TEST(RapportlayoutTest, CirklarnaVidAvsnittensSlut) {
     // footer no longer fits.
     const TRapportlayout l =
         LayoutaRapport(Rapport({{"Dag 1", Rader(3)}, {"Dag 2", Rader(60)}, {"Dag 3", Rader(1)}},
-                               {{"Dag 2", {15, 30, 55, 0.5f}}, {"Dag 3", {10, 20, 40, 30}}}),
+                               {{"Dag 2", {15, 30, 55, 0, 0.5f}}, {"Dag 3", {10, 20, 40, 0, 30}}}),
                        val);
     ASSERT_EQ(l.Sidor.size(), 4);
     const TRapportsida& forsta = l.Sidor[0];
@@ -158,8 +176,8 @@ TEST(RapportlayoutTest, CirklarnaVidAvsnittensSlut) {
     EXPECT_EQ(forsta.Cirklar[1].Titel, "Energifördelning, IDEAL");
     EXPECT_TRUE(forsta.Cirklar[0].Bitar.isEmpty());
     ASSERT_EQ(forsta.Cirklar[1].Bitar.size(), 3);
-    EXPECT_EQ(forsta.Cirklar[1].Bitar[0].Markering, "Prot 20 %");
-    EXPECT_EQ(forsta.Cirklar[1].Bitar[2].Markering, "Kolh 55 %");
+    EXPECT_EQ(forsta.Cirklar[1].Bitar[0].Markering, "Prot 20.0 %");
+    EXPECT_EQ(forsta.Cirklar[1].Bitar[2].Markering, "Kolh 55.0 %");
 
     // The footer that does not fit under 60 lines goes to the next page.
     EXPECT_TRUE(l.Sidor[1].Cirklar.isEmpty());
@@ -170,28 +188,28 @@ TEST(RapportlayoutTest, CirklarnaVidAvsnittensSlut) {
     ASSERT_EQ(dag2.size(), 3);  // half a percent of alcohol gets no slice
     // The actual slices are named with their ranges; the colours are the
     // screen's.
-    EXPECT_EQ(dag2[0].Markering, "Prot (10-20) 15 %");
+    EXPECT_EQ(dag2[0].Markering, "Prot (10-20) 15.0 %");
     EXPECT_EQ(dag2[0].Farg, Energifarg::Protein);
     EXPECT_EQ(dag2[1].Farg, Energifarg::Fett);
     EXPECT_EQ(dag2[2].Farg, Energifarg::Kolhydrat);
-    EXPECT_EQ(dag2[1].Markering, "Fett 30 %");
-    EXPECT_EQ(dag2[2].Markering, "Kolh (45-60) 55 %");
+    EXPECT_EQ(dag2[1].Markering, "Fett 30.0 %");
+    EXPECT_EQ(dag2[2].Markering, "Kolh (45-60) 55.0 %");
 
     const auto& dag3 = l.Sidor[3].Cirklar[0].Bitar;
     ASSERT_EQ(dag3.size(), 4);
     EXPECT_EQ(dag3[3].Farg, Energifarg::Alkohol);
-    EXPECT_EQ(dag3[3].Markering, "Alko 30 %");
+    EXPECT_EQ(dag3[3].Markering, "Alko 30.0 %");
 }
 
 TEST(RapportlayoutTest, LiteEnergiGerTomCirkel) {
     TLayoutval val;
     val.Cirkeldiagram = true;
     const TRapportlayout l = LayoutaRapport(Rapport({{"Dag 1", {"a"}}, {"Dag 2", {"b"}}},
-                                                    {{"Dag 1", {5, 5, 0, 0}}, {"Dag 2", {5, 5, 0.5f, 0}}}),
+                                                    {{"Dag 1", {5, 5, 0, 0, 0}}, {"Dag 2", {5, 5, 0.5f, 0, 0}}}),
                                             val);
     EXPECT_TRUE(l.Sidor[0].Cirklar[0].Bitar.isEmpty());  // 10 is not above 10
     EXPECT_EQ(l.Sidor[1].Cirklar[0].Bitar.size(), 3);
-    EXPECT_EQ(l.Sidor[1].Cirklar[0].Bitar[0].Markering, "Prot 48 %");
+    EXPECT_EQ(l.Sidor[1].Cirklar[0].Bitar[0].Markering, "Prot 5.0 %");
 }
 
 // The page's lines in the order they stand, header and page number left out.

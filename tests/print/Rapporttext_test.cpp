@@ -21,21 +21,25 @@ TEST(RapporttextTest, RubrikPerAvsnittSidmatningMellanOchLasbaraStaplar) {
         "Dag 1 Frukost  ",
         "Livsmedel",
         "",
-        QString("Energi 540 kJ ").leftJustified(70) + "-> 186%     2160",
+        QString("Energi 540 kJ ").leftJustified(70) + QString("-> 186%").leftJustified(19) + "2160",
         QString(QChar(12)),
         "Dag 1",
         "Summa",
-        QString("Fett 0.0 g ").leftJustified(70) + "       -    " + " ",
+        QString("Fett 0.0 g ").leftJustified(70) + QString("       -").leftJustified(19) + " ",
     };
     EXPECT_EQ(Rapporttext(r), vantat);
 }
 
-// The percent and the recommendation stand under "%av rek." and "Rek.".
+// The percent and the recommendation or limit stand under their headings
+// of the scale line; the judgement follows with its mark.
 TEST(RapporttextTest, StapelradensKolumnerFoljerSkallinjen) {
-    const QString skala = "                                50%           100%          150%       %av rek.     Rek.";
     const QString rad = LasbarStapelrad("!Protein 70.0 g ?117&60@");
-    EXPECT_EQ(rad.indexOf("117%"), skala.indexOf("%av rek.") + 2);
-    EXPECT_EQ(rad.indexOf("60", 72), skala.indexOf("Rek.") - 2);
+    EXPECT_EQ(rad.indexOf("117%"), Skallinje.indexOf("% av rek./gräns") + 2);
+    EXPECT_EQ(rad.indexOf("60", 72), Skallinje.indexOf("Rek./gräns"));
+    const QString grans = LasbarStapelrad("!Natrium 2140 mg ?93&högst 2300@under rekommendationen#;;;100.0;g");
+    EXPECT_EQ(grans.indexOf("93% av gränsen"), Skallinje.indexOf("% av rek./gräns") + 2);
+    EXPECT_EQ(grans.indexOf("högst 2300"), Skallinje.indexOf("Rek./gräns"));
+    EXPECT_TRUE(grans.endsWith("  ▽ under rekommendationen"));
 }
 
 }  // namespace
