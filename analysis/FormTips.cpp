@@ -45,7 +45,7 @@ void TFormTips::MatTips1Click() {
 void TFormTips::VisaTips() {
     setWindowTitle(QStringLiteral("Goda råd – MatTips för dag %1").arg(t_.Dagbok.AktuellDag + 1));
     MemoKommentar->setPlainText(
-        (GodaRad(t_.Resultat, t_.Dagbok.AktuellDag, t_.Infotexter) + Referensrader(t_)).join('\n'));
+        (GodaRad(t_, t_.Dagbok.AktuellDag) + Referensrader(t_)).join('\n'));
 }
 
 void TFormTips::UtskriftButtonClick() { Skrivartext.SkrivUt(dialoger_, Textrader(*MemoKommentar)); }

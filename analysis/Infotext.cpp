@@ -3,8 +3,20 @@
 #include "platform/Textfil.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace matvarda {
+namespace {
+
+bool ArKodrad(const QString& rad, const QString& kod) { return rad.startsWith(kod); }
+
+// A child's text of one of the codes: "B8 ...".
+bool ArBarnrad(const QString& rad) {
+    return std::any_of(Infokoder.begin(), Infokoder.end(),
+                       [&](const TInfokod& k) { return ArKodrad(rad, u'B' + k.Kod.mid(1)); });
+}
+
+}  // namespace
 
 const std::array<TInfokod, AntalInfokoder> Infokoder{{
     {QStringLiteral("M1 "), QStringLiteral("Energi mkt låg")},
@@ -39,12 +51,23 @@ const std::array<TInfokod, AntalInfokoder> Infokoder{{
     {QStringLiteral("M30 "), QStringLiteral("Kalc lågt")},
     {QStringLiteral("M31 "), QStringLiteral("Kalc bra")},
     {QStringLiteral("M32 "), QStringLiteral("Kalc högt")},
+    {QStringLiteral("M33 "), QStringLiteral("Salt högt")},
 }};
 
 QStringList Kodrader(const TInfotexter& texter, const QString& kod) {
     QStringList rader;
     for (const QString& rad : texter.Rader)
-        if (rad.startsWith(kod)) rader << rad.mid(kod.size());
+        if (ArKodrad(rad, kod)) rader << rad.mid(kod.size());
+    return rader;
+}
+
+QStringList Radtexter(const TInfotexter& texter, const QString& kod, bool barn) {
+    const QString barnkod = u'B' + kod.mid(1);
+    const bool harBarntext = barn && std::any_of(texter.Rader.begin(), texter.Rader.end(),
+                                                 [&](const QString& rad) { return ArKodrad(rad, barnkod); });
+    if (!harBarntext) return Kodrader(texter, kod);
+    QStringList rader = Kodrader(texter, barnkod);
+    rader.removeAll(QString());
     return rader;
 }
 
@@ -66,9 +89,13 @@ TKodtexter Kodtexter(const TInfotexter& texter) {
 }
 
 bool SparaInfotexter(const QString& fil, const TKodtexter& kodtexter, TInfotexter& texter) {
+    QStringList barnens;
+    for (const QString& rad : texter.Rader)
+        if (ArBarnrad(rad)) barnens << rad;
     texter.Rader.clear();
     for (int i = 0; i < AntalInfokoder; ++i)
         for (const QString& rad : kodtexter[i]) texter.Rader << Infokoder[i].Kod + rad;
+    texter.Rader << barnens;
     return SkrivTextrader(fil, texter.Rader);
 }
 

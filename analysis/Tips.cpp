@@ -30,8 +30,52 @@ constexpr int NivaerPerGrupp = 4;
 constexpr int ForstaTillrackligaNiva = 2;
 // A lower bound judged "too low" must cover this share of the day's grams.
 constexpr float MinstaKanda = 0.9f;
+constexpr int Saltkod = 32;  // "M33 "
+constexpr float SaltPerNatrium = 2.5f;
 
 QString Heltal(float varde) { return QString::number(varde, 'f', 0); }
+
+// The level the judgement gives: below the average requirement very low,
+// below the recommendation or a range low, within good, above high; the
+// share of the need where the norm row has no limit for the nutrient.
+int Niva(const TBedomning& b, float procent) {
+    switch (b.Slag) {
+    case Bedomningsslag::UnderAr: return 0;
+    case Bedomningsslag::UnderRek: return 1;
+    case Bedomningsslag::UnderIntervall: return std::min(Tipsniva(procent), 1);
+    case Bedomningsslag::Inom:
+    case Bedomningsslag::InomIntervall: return ForstaTillrackligaNiva;
+    case Bedomningsslag::OverUl:
+    case Bedomningsslag::OverIntervall: return NivaerPerGrupp - 1;
+    default: return Tipsniva(procent);
+    }
+}
+
+// Why a group gets no advice: a total with no known value, a share whose
+// energy some food lacks, or a "too low" resting on too few grams; empty
+// when it gets its advice.
+QString Utanrad(const QString& namn, int niva, const TBedomning& b, const TOkanda& okanda, int i) {
+    if (b.Slag == Bedomningsslag::Okand || okanda.SaknasHelt(i))
+        return QStringLiteral("Inget råd om %1: värdet saknas för dagens livsmedel.").arg(namn);
+    if (b.Slag == Bedomningsslag::EnergiOsaker)
+        return QStringLiteral("Inget råd om %1: %2.").arg(namn, Bedomningstext(b, okanda));
+    const float okandGram = okanda.Gram[i];
+    const bool forOsaker = okanda.Allagram > 0 && okanda.Allagram - okandGram < MinstaKanda * okanda.Allagram;
+    if (niva >= ForstaTillrackligaNiva || !forOsaker) return {};
+    return QStringLiteral("Inget råd om för lite %1: värdet saknas för %2 av dagens %3 g.")
+        .arg(namn, Heltal(okandGram), Heltal(okanda.Allagram));
+}
+
+// Salt over the day's limit: its line and its advice.
+QStringList Saltrader(const TTillstand& t, int dag, bool barn) {
+    const TResultat& r = t.Resultat;
+    const TBedomning& b = r.Dagsbedomning[dag][Natrium];
+    if (b.Slag != Bedomningsslag::OverIntervall) return {};
+    const QString salt = QString::number(double(SaltPerNatrium * r.Dagssumma[dag][Natrium] / 1000), 'f', 1);
+    const QString mal = QString::number(double(SaltPerNatrium * t.Behov.Dagsbehov[Natrium] / 1000), 'f', 1);
+    return QStringList{QStringLiteral("Salt (%1 g salt, över ditt mål högst %2 g salt per dag)").arg(salt, mal)} +
+           Radtexter(t.Infotexter, Infokoder[Saltkod].Kod, barn) + QStringList{QString()};
+}
 
 }  // namespace
 
@@ -45,35 +89,41 @@ int Tipsniva(float procent) {
 
 bool HarTips(const TResultat& resultat) { return resultat.PeriodMedel[EnergiKj] >= 10; }
 
-QStringList GodaRad(const TResultat& resultat, int dag, const TInfotexter& texter) {
+QStringList GodaRad(const TTillstand& t, int dag) {
+    const TResultat& resultat = t.Resultat;
+    const TOkanda& okanda = resultat.DagsOkanda.at(dag);
+    if (okanda.Allarader == 0) return {QStringLiteral("Ingen mat registrerad för dag %1.").arg(dag + 1)};
     const TNaringsvarden& mangd = resultat.Dagssumma.at(dag);
     const TNaringsvarden& procent = resultat.Dagsprocent.at(dag);
-    QStringList rader{Tipsrubrik, QString()};
+    const TBedomningar& bedomning = resultat.Dagsbedomning.at(dag);
+    const bool barn = ArBarn(t);
+    QStringList rader{Tipsrubrik, QString(),
+                      QStringLiteral("Råden och siffrorna nedan gäller dag %1.").arg(dag + 1), QString()};
     int grupp = 0;
-    const TOkanda& okanda = resultat.DagsOkanda.at(dag);
     for (const TTipsgrupp& g : Tipsgrupper) {
-        const int niva = Tipsniva(procent[g.Nivaposition]);
+        const TBedomning& b = bedomning[g.Nivaposition];
+        const int niva = Niva(b, procent[g.Nivaposition]);
         const int kod = grupp++ * NivaerPerGrupp + niva;
         const QString namn = QString::fromUtf8(g.Namn);
+        const QString varde = okanda.SaknasHelt(g.Position) ? QStringLiteral("-") : Heltal(mangd[g.Position]);
         rader << QStringLiteral("%1 (%2 %3 = %4% av dagsbehovet)")
-                     .arg(namn, MedUndre(Heltal(mangd[g.Position]), okanda, g.Position), QString::fromUtf8(g.Enhet),
+                     .arg(namn, MedUndre(varde, okanda, g.Position), QString::fromUtf8(g.Enhet),
                           MedUndre(Heltal(procent[g.Position]), okanda, g.Position));
-        const float okandGram = std::max(okanda.Gram[g.Nivaposition], okanda.Gram[g.Position]);
-        const bool forOsaker = okanda.Allagram > 0 && okanda.Allagram - okandGram < MinstaKanda * okanda.Allagram;
-        if (niva < ForstaTillrackligaNiva && forOsaker)
-            rader << QStringLiteral("Inget råd om för lite %1: värdet saknas för %2 av dagens %3 g.")
-                         .arg(namn.toLower(), Heltal(okandGram), Heltal(okanda.Allagram));
+        if (const QString utan = Utanrad(namn.toLower(), niva, b, okanda, g.Nivaposition); !utan.isEmpty())
+            rader << utan;
         else
-            rader << Kodrader(texter, Infokoder[kod].Kod);
+            rader << Radtexter(t.Infotexter, Infokoder[kod].Kod, barn);
         rader << QString();
     }
-    return rader;
+    return rader + Saltrader(t, dag, barn);
 }
 
 QStringList Referensrader(const TTillstand& t) {
     const TResultat& r = t.Resultat;
     if (!AktuellaGranser(t) || r.IntagsDagar == 0) return {};
-    QStringList rader{QStringLiteral("Jämfört med referensvärdena")};
+    QStringList rader{QStringLiteral("Jämfört med referensvärdena (periodens medelvärde per dag, %1 %2 med mat)")
+                          .arg(r.IntagsDagar)
+                          .arg(r.IntagsDagar == 1 ? QStringLiteral("dag") : QStringLiteral("dagar"))};
     for (const TAvvikelse& a : Avvikelser(t, r.PeriodMedel, r.PeriodOkanda, r.Periodbedomning, r.PeriodEnergi))
         if (const QString mening = Avvikelsemening(a); !mening.isEmpty()) rader << mening;
     if (rader.size() == 1) rader << QStringLiteral("Inget näringsämne är över sin övre gräns eller under sitt genomsnittsbehov.");

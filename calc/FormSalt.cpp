@@ -1,40 +1,25 @@
 #include "calc/FormSalt.h"
 
-#include "calc/Salt.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
 namespace matvarda {
-
-struct TFormSalt::TSkalfalt {
-    QString Text;
-    QColor Farg;
-    int Fran;
-    int Till;
-};
-
 namespace {
 
-const QColor Rod(255, 0, 0);
-const QColor Lime(0, 255, 0);
-const QColor Gul(255, 255, 0);
 constexpr int Falthojd = 21;
+constexpr int NollX = 61;        // the gauge's 0 g
+constexpr int PixlarPerGram = 25;
+constexpr int SkalY[] = {80, 144};  // over and under the gauge
+
+int X(float gram) { return NollX + static_cast<int>(std::lround(PixlarPerGram * gram)); }
 
 }  // namespace
 
-TFormSalt::TFormSalt(const TResultat& resultat, QWidget* foralder)
-    : QWidget(foralder, Qt::Tool), resultat_(resultat) {
+TFormSalt::TFormSalt(const TTillstand& t, QWidget* foralder) : QWidget(foralder, Qt::Tool), t_(t) {
     setWindowTitle(QStringLiteral("Salt (NaCl) i förhållande till behovet"));
-    setFixedSize(600, 220);
-
-    SkapaSkala(QStringLiteral("Kvinna"), 80,
-               {{QStringLiteral("     < 4 g  För lite"), Rod, 61, 161},
-                {QStringLiteral("  5 - 6 g"), Lime, 162, 212},
-                {QStringLiteral("  7 g"), Gul, 212, 237},
-                {QStringLiteral("                     > 7 gram   För mycket"), Rod, 237, 561}});
+    setFixedSize(600, 236);
     BlaEtikett(QStringLiteral("Du"), 8, 112);
     ProgressBarSalt = new QProgressBar(this);
     ProgressBarSalt->setAccessibleName(QStringLiteral("Salt i gram"));
@@ -42,15 +27,11 @@ TFormSalt::TFormSalt(const TResultat& resultat, QWidget* foralder)
     ProgressBarSalt->setRange(0, SaltmatareMax);
     ProgressBarSalt->setValue(0);
     ProgressBarSalt->setTextVisible(false);
-    SkapaSkala(QStringLiteral("Man"), 144,
-               {{QStringLiteral("        < 4 g För lite"), Rod, 61, 161},
-                {QStringLiteral("       5 - 7 g"), Lime, 162, 237},
-                {QStringLiteral("  8 g"), Gul, 237, 262},
-                {QStringLiteral("              > 8 gram   För mycket"), Rod, 262, 561}});
+    VisaSkalor(Saltskalor(t_));
 
     MemoSalt = new QPlainTextEdit(this);
     MemoSalt->setAccessibleName(QStringLiteral("Saltmängd"));
-    MemoSalt->setGeometry(61, 172, 500, 42);
+    MemoSalt->setGeometry(61, 172, 500, 58);
     MemoSalt->setReadOnly(true);
     MemoSalt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoSalt->setStyleSheet(QStringLiteral("color: blue;"));
@@ -64,24 +45,39 @@ QLabel* TFormSalt::BlaEtikett(const QString& text, int x, int y) {
     return etikett;
 }
 
-// A row of read-only coloured fields whose edges line up with the gauge's
-// grams (25 pixels to the gram).
-void TFormSalt::SkapaSkala(const QString& namn, int y, std::initializer_list<TSkalfalt> falt) {
-    BlaEtikett(namn, 8, y);
-    for (const TSkalfalt& f : falt) {
-        auto* ruta = new QLineEdit(f.Text, this);
-        ruta->setReadOnly(true);
-        ruta->setAccessibleName(namn + ' ' + f.Text);
-        ruta->setFocusPolicy(Qt::NoFocus);
-        ruta->setFrame(false);
-        ruta->setGeometry(f.Fran, y - 2, f.Till - f.Fran, Falthojd);
-        ruta->setStyleSheet(QStringLiteral("background: %1; color: black;").arg(f.Farg.name()));
+// Rows of read-only coloured fields whose edges line up with the gauge's
+// grams (25 pixels to the gram), made anew when the norm's goal changes.
+void TFormSalt::VisaSkalor(const QList<TSaltskala>& skalor) {
+    if (skalor == skalor_ && !skalfalt_.isEmpty()) return;
+    qDeleteAll(skalfalt_);
+    skalfalt_.clear();
+    skalor_ = skalor;
+    for (qsizetype s = 0; s < skalor.size() && s < qsizetype(std::size(SkalY)); ++s) {
+        const int y = SkalY[s];
+        QLabel* namn = BlaEtikett(skalor[s].Namn, 8, y);
+        namn->show();
+        skalfalt_ << namn;
+        for (const TSaltband& band : skalor[s].Band) {
+            auto* ruta = new QLineEdit(band.Text, this);
+            ruta->setReadOnly(true);
+            ruta->setAccessibleName(skalor[s].Namn + ' ' + band.Text);
+            ruta->setFocusPolicy(Qt::NoFocus);
+            ruta->setFrame(false);
+            ruta->setGeometry(X(band.Fran), y - 2, X(band.Till) - X(band.Fran), Falthojd);
+            ruta->setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3); color: black;")
+                                    .arg(band.Farg.Rod)
+                                    .arg(band.Farg.Gron)
+                                    .arg(band.Farg.Bla));
+            ruta->show();
+            skalfalt_ << ruta;
+        }
     }
 }
 
 void TFormSalt::FyllSalt() {
-    ProgressBarSalt->setValue(Saltmatare(resultat_.Saltgram));
-    const QString text = Salttext(resultat_).join('\n');
+    VisaSkalor(Saltskalor(t_));
+    ProgressBarSalt->setValue(Saltmatare(t_.Resultat.Saltgram));
+    const QString text = Salttext(t_).join('\n');
     if (MemoSalt->toPlainText() != text) MemoSalt->setPlainText(text);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 // The salt window: the day's salt (or the period's daily average) on a gauge
-// of 0..20 grams against the ranges advised for women and men.
+// of 0..20 grams against the client's goal, or the ranges advised for women
+// and men where the norm sets none.
 
-#include "core/Resultat.h"
+#include "calc/Salt.h"
 
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 
@@ -17,7 +19,7 @@ class TFormSalt : public QWidget {
     Q_OBJECT
 public:
     // A tool window of `foralder`, which window managers keep it above.
-    TFormSalt(const TResultat& resultat, QWidget* foralder);
+    TFormSalt(const TTillstand& t, QWidget* foralder);
 
     // Run by every recalculation, whether the window is shown or not.
     void FyllSalt();
@@ -26,11 +28,12 @@ public:
     QPlainTextEdit* MemoSalt = nullptr;
 
 private:
-    struct TSkalfalt;
-    void SkapaSkala(const QString& namn, int y, std::initializer_list<TSkalfalt> falt);
+    void VisaSkalor(const QList<TSaltskala>& skalor);
     QLabel* BlaEtikett(const QString& text, int x, int y);
 
-    const TResultat& resultat_;
+    const TTillstand& t_;
+    QList<TSaltskala> skalor_;
+    QList<QWidget*> skalfalt_;
 };
 
 }  // namespace matvarda

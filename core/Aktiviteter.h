@@ -57,4 +57,7 @@ struct TAktivitetspost {
 
 using TAktivitetskatalog = std::array<TAktivitetspost, AntalKatalograder>;
 
+// The age as typed, to the nearest whole year, halves to the even year.
+int AvrundadAlder(const QString& alder);
+
 }  // namespace matvarda

@@ -1,5 +1,6 @@
 #include "core/Avvikelser.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace matvarda {
@@ -107,6 +108,16 @@ TEnergibit Bit(const QString& namn, float varde, float visad, TFarg farg) {
 
 QString Namn(const QString& namn, const QString& intervall) {
     return intervall.isEmpty() ? namn : namn + QStringLiteral(" (") + intervall + u')';
+}
+
+constexpr int VuxenAlder = 18;
+
+// "Män 11-14 år", "Barn 4-6 år": a band that ends under 18 years.
+bool ArBarnnorm(const QString& normtext) {
+    static const QRegularExpression band(QStringLiteral("(\\d+)-(\\d+) år"));
+    if (normtext.contains(QStringLiteral("Barn"))) return true;
+    const auto m = band.match(normtext);
+    return m.hasMatch() && m.captured(2).toInt() < VuxenAlder;
 }
 
 }  // namespace
@@ -248,6 +259,11 @@ TStapelgranser Stapelgranser(const TTillstand& t, int i, const TNaringsvarden& m
     s.Fran = Procentav(fran, s.Skala);
     s.Till = Procentav(till, s.Skala);
     return s;
+}
+
+bool ArBarn(const TTillstand& t) {
+    if (t.Behov.Normtyp == QLatin1String("aktivnorm")) return AvrundadAlder(t.Aktiviteter.Alder) < VuxenAlder;
+    return ArBarnnorm(t.Behov.Normtext);
 }
 
 QString Procenttext(float procent, bool avGrans) {

@@ -90,6 +90,10 @@ struct TStapelgranser {
 TStapelgranser Stapelgranser(const TTillstand& t, int i, const TNaringsvarden& mangd, const TBedomning& bedomning,
                              const TEnergifordelning& fordelning);
 
+// Whether the need is a child's: an age under 18 in the activity need, or
+// a norm row for children or for an age band that ends under 18.
+bool ArBarn(const TTillstand& t);
+
 // "93 % av gränsen" beside a limit, "93 %" beside a need.
 QString Procenttext(float procent, bool avGrans);
 

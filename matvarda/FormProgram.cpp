@@ -247,7 +247,7 @@ void SkapaFonstren(TProgram& program) {
     });
 
     program.FormInst = new TFormInst(t.Installningar, t.Losenord, program.Omgivning(), f);
-    program.FormSalt = new TFormSalt(t.Resultat, f);
+    program.FormSalt = new TFormSalt(t, f);
     u.Fyll(Uppdateringssteg::Salt, [s = program.FormSalt] { s->FyllSalt(); });
     program.FormGramTotal = new TFormGramTotal(t, f);
     u.Fyll(Uppdateringssteg::Naringskallor, [g = program.FormGramTotal] { g->Uppdatera(); });

@@ -19,9 +19,6 @@ constexpr int MinuterPerDygn = 1440;
 constexpr float KjPerKcal = 4.184f;
 constexpr int StartminuterAktivitet = 30;
 
-// The age as typed, to the nearest whole year, halves to the even year.
-int AvrundadAlder(const QString& alder);
-
 // Basal metabolism in kcal per day by the equation of the sex and the
 // rounded age; nullopt below 0 and above 110.
 std::optional<float> Grundomsattning(int kon, int alder, float vikt);

@@ -43,9 +43,10 @@ TEST(FormTips, MatTipsVisarRadenForAktuellDagNarPeriodenHarMat) {
     EXPECT_EQ(tips.windowTitle(), "Goda råd – MatTips för dag 2");
     EXPECT_EQ(dialoger.Meddelanden.size(), 1);
     const QStringList rader = tips.MemoKommentar->toPlainText().split('\n');
-    ASSERT_EQ(rader.size(), 2 + 3 + 7 * 2);
-    EXPECT_EQ(rader[2], "kcal (1900 kcal = 95% av dagsbehovet)");
-    EXPECT_EQ(rader[3], "Bra!");
+    ASSERT_EQ(rader.size(), 4 + 3 + 7 * 2);
+    EXPECT_EQ(rader[2], "Råden och siffrorna nedan gäller dag 2.");
+    EXPECT_EQ(rader[4], "kcal (1900 kcal = 95% av dagsbehovet)");
+    EXPECT_EQ(rader[5], "Bra!");
     EXPECT_FALSE(tips.MemoKommentar->isReadOnly());
 
     // The user's own page break is printed with the rest.

@@ -29,9 +29,9 @@ TEST(Infokoder, OkandKodFallerTestetMedMeddelande) {
     EXPECT_NONFATAL_FAILURE(
         {
             TKodtexter kodtexter;
-            EXPECT_TRUE(Text(kodtexter, "M33 ").isEmpty());
+            EXPECT_TRUE(Text(kodtexter, "M34 ").isEmpty());
         },
-        "Ingen infokod \"M33 \"");
+        "Ingen infokod \"M34 \"");
 }
 
 TEST(Infokoder, TrettiotvaKoderMedBlanktEfterIOrdning) {
@@ -43,6 +43,8 @@ TEST(Infokoder, TrettiotvaKoderMedBlanktEfterIOrdning) {
     EXPECT_EQ(Infokoder[20].Etikett, "C mkt lågt");
     EXPECT_EQ(Infokoder[31].Kod, "M32 ");
     EXPECT_EQ(Infokoder[31].Etikett, "Kalc högt");
+    EXPECT_EQ(Infokoder[32].Kod, "M33 ");
+    EXPECT_EQ(Infokoder[32].Etikett, "Salt högt");
 }
 
 TEST(Kodrader, RaderSomBorjarMedKodenUtanKoden) {
@@ -68,10 +70,11 @@ protected:
 };
 
 // Lines of one code spread over the file come together in file order; lines
-// without a code are gone after a save; an empty line stays a line holding
-// the code alone.
+// without a code are gone after a save, a child's text stays after the
+// codes; an empty line stays a line holding the code alone.
 TEST_F(InfotextFil, LasOchSparaSamlarKodernasRaderIKodordning) {
-    test::SkrivBytes(Fil(), "M3 F\xF6rsta\r\nUtan kod\r\nM10 Fett\nM1Ingen blank\r\nM3 \r\nM1 Energi\r\nM3 Andra\r\n");
+    test::SkrivBytes(Fil(),
+                     "M3 F\xF6rsta\r\nUtan kod\r\nB8 Barn\r\nM10 Fett\nM1Ingen blank\r\nM3 \r\nM1 Energi\r\nM3 Andra\r\n");
     TInfotexter texter;
     ASSERT_TRUE(LasInfotexter(Fil(), texter));
     TKodtexter kodtexter = Kodtexter(texter);
@@ -81,8 +84,9 @@ TEST_F(InfotextFil, LasOchSparaSamlarKodernasRaderIKodordning) {
     for (const char* tom : {"M2 ", "M11 ", "M32 "}) EXPECT_TRUE(Text(kodtexter, tom).isEmpty()) << tom;
 
     ASSERT_TRUE(SparaInfotexter(Fil(), kodtexter, texter));
-    EXPECT_EQ(LasFil(Fil()), QByteArray("M1 Energi\r\nM3 F\xF6rsta\r\nM3 \r\nM3 Andra\r\nM10 Fett\r\n"));
-    EXPECT_EQ(texter.Rader, QStringList({"M1 Energi", "M3 Första", "M3 ", "M3 Andra", "M10 Fett"}));
+    EXPECT_EQ(LasFil(Fil()), QByteArray("M1 Energi\r\nM3 F\xF6rsta\r\nM3 \r\nM3 Andra\r\nM10 Fett\r\nB8 Barn\r\n"));
+    EXPECT_EQ(texter.Rader, QStringList({"M1 Energi", "M3 Första", "M3 ", "M3 Andra", "M10 Fett", "B8 Barn"}));
+    EXPECT_EQ(Radtexter(texter, "M8 ", true), QStringList({"Barn"}));
     TInfotexter igen;
     ASSERT_TRUE(LasInfotexter(Fil(), igen));
     EXPECT_EQ(Kodtexter(igen), kodtexter);

@@ -1,6 +1,7 @@
 #include "calc/FormSalt.h"
 #include "calc/RaknaOm.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 class FormSaltTest : public ::testing::Test {
 protected:
     TTillstand t;
-    TFormSalt salt{t.Resultat, nullptr};
+    TFormSalt salt{t, nullptr};
 };
 
 TEST_F(FormSaltTest, MatarenVisarHelaGramOchTextenDagensSalt) {
@@ -43,6 +44,28 @@ TEST_F(FormSaltTest, VynDagarVisarPeriodensDagsmedel) {
     salt.FyllSalt();
     EXPECT_EQ(salt.ProgressBarSalt->value(), 5);
     EXPECT_TRUE(salt.MemoSalt->toPlainText().endsWith("\nDagsmedelvärdet salt är: 5.0 gram."));
+}
+
+// The scale follows the norm's goal: a child's green band ends at 3.5 g.
+TEST_F(FormSaltTest, SkalanFoljerMalet) {
+    const auto falt = [&] {
+        QStringList namn;
+        for (const QLineEdit* ruta : salt.findChildren<QLineEdit*>()) namn << ruta->accessibleName();
+        return namn;
+    };
+    EXPECT_TRUE(falt().contains("Kvinna      < 4 g  För lite"));
+    t.Behov.NormNr = 22;
+    t.Granser[22][Natrium].Intervall = Intervallslag::HogstBehov;
+    t.Behov.Dagsbehov[Natrium] = 1400;
+    t.Behov.Normtext = QStringLiteral("Norm: NNR 2023 Barn 4-6 år");
+    salt.FyllSalt();
+    EXPECT_EQ(falt().size(), 3);
+    const QLineEdit* gron = nullptr;
+    for (const QLineEdit* ruta : salt.findChildren<QLineEdit*>())
+        if (ruta->accessibleName() == "Mål  högst 3,5 g") gron = ruta;
+    ASSERT_TRUE(gron);
+    EXPECT_EQ(gron->geometry().right() + 1, 61 + 25 * 3.5 + 0.5);
+    EXPECT_TRUE(salt.MemoSalt->toPlainText().startsWith("Ditt mål: högst 3,5 g salt per dag"));
 }
 
 }  // namespace

@@ -41,10 +41,48 @@ TEST(Salttext, DagensSaltEllerPeriodensMedelMedEnDecimal) {
         t.Dagbok.Visning = f.visning;
         t.Dagbok.AktuellDag = f.dag;
         RaknaOm(t);
-        EXPECT_EQ(Salttext(t.Resultat),
+        EXPECT_EQ(Salttext(t),
                   (QStringList{"Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram.",
                                QString::fromUtf8(f.rad)}));
     }
+}
+
+// The norm's sodium goal as salt: the green band ends at it, "För lite"
+// below the adults' 3.8 g for adults only; the text names the goal, and a
+// total that lacks some food's sodium is a lower bound with its note.
+TEST(Saltskalor, FoljerNormensNatriummal) {
+    TTillstand t;
+    EXPECT_FALSE(Saltmal(t));  // no norm row: the advice for women and men
+    EXPECT_EQ(Saltskalor(t).size(), 2);
+    t.Behov.NormNr = 22;
+    t.Granser[22][Natrium].Intervall = Intervallslag::HogstBehov;
+    t.Behov.Dagsbehov[Natrium] = 1400;
+    t.Behov.Normtext = QStringLiteral("Norm: NNR 2023 Barn 4-6 år  6300 kJ/dag (1506 kcal/dag)");
+    ASSERT_TRUE(Saltmal(t));
+    EXPECT_FLOAT_EQ(*Saltmal(t), 3.5f);
+    const QList<TSaltskala> barn = Saltskalor(t);
+    ASSERT_EQ(barn.size(), 1);
+    ASSERT_EQ(barn[0].Band.size(), 3);  // no "För lite" for a child
+    EXPECT_EQ(barn[0].Band[0].Text, " högst 3,5 g");
+    EXPECT_EQ(barn[0].Band[0].Fran, 0);
+    EXPECT_FLOAT_EQ(barn[0].Band[0].Till, 3.5f);
+    EXPECT_TRUE(barn[0].Band.last().Text.contains("För mycket"));
+    t.Dagbok.Berakning[0][0][1] = Salt(5.7f);
+    TMaltidsrad utan = Salt(0);
+    utan.Naring[Natrium] = Okant;
+    t.Dagbok.Berakning[0][0][2] = utan;
+    RaknaOm(t);
+    EXPECT_EQ(Salttext(t), (QStringList{"Ditt mål: högst 3,5 g salt per dag", "Saltmängden denna dag är: ≥5.7 gram.",
+                                        "Natrium: värde saknas för 1 av 2 livsmedel (100 av 200 g)"}));
+    t.Behov.Dagsbehov[Natrium] = 2300;
+    t.Behov.Normtext = QStringLiteral("Norm: NNR 2023 Kvinnor 25-50 år  9000 kJ/dag (2151 kcal/dag)");
+    const QList<TSaltskala> vuxen = Saltskalor(t);
+    ASSERT_EQ(vuxen[0].Band.size(), 4);
+    EXPECT_EQ(vuxen[0].Band[0].Text, " < 3,8 g  För lite");
+    EXPECT_FLOAT_EQ(vuxen[0].Band[1].Fran, 3.8f);
+    EXPECT_FLOAT_EQ(vuxen[0].Band[1].Till, 5.75f);
+    t.Behov.Dagsbehov[Natrium] = 0;  // a row without a sodium goal
+    EXPECT_FALSE(Saltmal(t));
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST(LevereradData, NutrientSelectionIsAscendingAndKnown) {
 
 TEST(LevereradData, AdviceTextsCoverEveryCode) {
     const QStringList rader = Rader("info.txt");
-    for (int kod = 1; kod <= 32; ++kod) {
+    for (int kod = 1; kod <= 33; ++kod) {
         const QString prefix = QStringLiteral("M%1 ").arg(kod);
         const auto antal = std::count_if(rader.begin(), rader.end(), [&](const QString& r) { return r.startsWith(prefix); });
         EXPECT_GE(antal, 2) << kod;
@@ -231,9 +231,13 @@ TEST(LevereradData, AdviceTextsCoverEveryCode) {
     // The advice is printed line by line without wrapping; a longer line
     // would run off the page.
     for (const QString& rad : rader) {
-        EXPECT_TRUE(rad.startsWith('M')) << rad.toStdString();
+        EXPECT_TRUE(rad.startsWith('M') || rad.startsWith('B')) << rad.toStdString();
         EXPECT_LE(rad.size(), 84) << rad.toStdString();
     }
+    // The children's texts replace the adults' advice on red meat and on
+    // keeping one's weight.
+    for (const char* kod : {"B3 ", "B8 "})
+        EXPECT_TRUE(std::any_of(rader.begin(), rader.end(), [&](const QString& r) { return r.startsWith(kod); })) << kod;
 }
 
 TEST(LevereradData, ActivityCatalogueHasHeadingAndEverydayActivities) {

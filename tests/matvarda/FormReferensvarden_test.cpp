@@ -157,7 +157,8 @@ TEST_F(ReferensvardenTest, LeverpastejDagenArOverRetinolensOvreGrans) {
     EXPECT_TRUE(pdf.contains(QRegularExpression("Retin\\.\\s+4725 ug\\s+övre gräns 3000 ug \\(NNR\\)\\s+över övre gränsen")))
         << pdf.toStdString();
 
-    EXPECT_TRUE(Tips().contains("Jämfört med referensvärdena\nRetinol: 4725 ug om dagen, över den övre gränsen 3000 ug."))
+    EXPECT_TRUE(Tips().contains("Jämfört med referensvärdena (periodens medelvärde per dag, 1 dag med mat)\n"
+                                "Retinol: 4725 ug om dagen, över den övre gränsen 3000 ug."))
         << Tips().toStdString();
 }
 
