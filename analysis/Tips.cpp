@@ -1,6 +1,7 @@
 #include "analysis/Tips.h"
 
 #include "analysis/Infotext.h"
+#include "calc/Salt.h"
 #include "core/Avvikelser.h"
 
 #include <algorithm>
@@ -71,8 +72,8 @@ QStringList Saltrader(const TTillstand& t, int dag, bool barn) {
     const TResultat& r = t.Resultat;
     const TBedomning& b = r.Dagsbedomning[dag][Natrium];
     if (b.Slag != Bedomningsslag::OverIntervall) return {};
-    const QString salt = QString::number(double(SaltPerNatrium * r.Dagssumma[dag][Natrium] / 1000), 'f', 1);
-    const QString mal = QString::number(double(SaltPerNatrium * t.Behov.Dagsbehov[Natrium] / 1000), 'f', 1);
+    const QString salt = Gramtext(SaltPerNatrium * r.Dagssumma[dag][Natrium] / 1000);
+    const QString mal = Gramtext(SaltPerNatrium * t.Behov.Dagsbehov[Natrium] / 1000);
     return QStringList{QStringLiteral("Salt (%1 g salt, över ditt mål högst %2 g salt per dag)").arg(salt, mal)} +
            Radtexter(t.Infotexter, Infokoder[Saltkod].Kod, barn) + QStringList{QString()};
 }

@@ -16,19 +16,18 @@ constexpr TFarg Rod{255, 0, 0};
 constexpr TFarg Lime{0, 255, 0};
 constexpr TFarg Gul{255, 255, 0};
 
-// Grams with a decimal comma, "3,5"; whole grams without one.
-QString Gram(float gram) {
-    const float avrundad = Avrundad(gram, 1);
-    const QString text = avrundad == std::round(avrundad) ? QString::number(std::lround(avrundad))
-                                                          : QString::number(double(avrundad), 'f', 1);
-    return QString(text).replace(u'.', u',');
-}
-
 const TOkanda& VisadOkanda(const TTillstand& t) {
     return t.Dagbok.Visning == 2 ? t.Resultat.PeriodOkanda : t.Resultat.DagsOkanda[t.Dagbok.AktuellDag];
 }
 
 }  // namespace
+
+QString Gramtext(float gram) {
+    const float avrundad = Avrundad(gram, 1);
+    const QString text = avrundad == std::round(avrundad) ? QString::number(std::lround(avrundad))
+                                                          : QString::number(double(avrundad), 'f', 1);
+    return QString(text).replace(u'.', u',');
+}
 
 int Saltmatare(float saltgram) {
     // nearbyint rounds halves to even in the default rounding mode.
@@ -61,13 +60,13 @@ QList<TSaltskala> Saltskalor(const TTillstand& t) {
     TSaltskala skala{QStringLiteral("Mål"), {}};
     float gron = 0;
     if (!ArBarn(t) && g > VuxnasTillrackligaSalt) {
-        skala.Band.append({QStringLiteral(" < ") + Gram(VuxnasTillrackligaSalt) + QStringLiteral(" g  För lite"), Rod, 0,
+        skala.Band.append({QStringLiteral(" < ") + Gramtext(VuxnasTillrackligaSalt) + QStringLiteral(" g  För lite"), Rod, 0,
                            VuxnasTillrackligaSalt});
         gron = VuxnasTillrackligaSalt;
     }
-    skala.Band.append({QStringLiteral(" högst ") + Gram(g) + QStringLiteral(" g"), Lime, gron, g});
-    skala.Band.append({u' ' + Gram(g + GulBredd) + QStringLiteral(" g"), Gul, g, g + GulBredd});
-    skala.Band.append({QStringLiteral("   > ") + Gram(g + GulBredd) + QStringLiteral(" gram   För mycket"), Rod,
+    skala.Band.append({QStringLiteral(" högst ") + Gramtext(g) + QStringLiteral(" g"), Lime, gron, g});
+    skala.Band.append({u' ' + Gramtext(g + GulBredd) + QStringLiteral(" g"), Gul, g, g + GulBredd});
+    skala.Band.append({QStringLiteral("   > ") + Gramtext(g + GulBredd) + QStringLiteral(" gram   För mycket"), Rod,
                        g + GulBredd, SaltmatareMax});
     return {skala};
 }
@@ -75,7 +74,7 @@ QList<TSaltskala> Saltskalor(const TTillstand& t) {
 QStringList Salttext(const TTillstand& t) {
     const TResultat& r = t.Resultat;
     const auto mal = Saltmal(t);
-    QStringList rader{mal ? QStringLiteral("Ditt mål: högst %1 g salt per dag").arg(Gram(*mal))
+    QStringList rader{mal ? QStringLiteral("Ditt mål: högst %1 g salt per dag").arg(Gramtext(*mal))
                           : QStringLiteral("Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram.")};
     const TOkanda& okanda = VisadOkanda(t);
     rader << r.Saltetikett + MedUndre(QString::number(r.Saltgram, 'f', 1), okanda, Natrium) + QStringLiteral(" gram.");

@@ -18,6 +18,10 @@ inline const QStringList SaltStarttext{
     QStringLiteral("Kvinnor bör äta högst 6 gram salt per dag och män högst 7 gram."),
     QStringLiteral("En ytterligare sänkning till 5-6 gram salt per dag är önskvärd.")};
 
+// Grams of salt with one decimal and a decimal comma, "3,5"; whole grams
+// without one.
+QString Gramtext(float gram);
+
 // Whole grams, halves to even, held within the gauge's 0..20.
 int Saltmatare(float saltgram);
 

@@ -142,7 +142,7 @@ TEST(GodaRad, BedomningenValjerNivan) {
     EXPECT_EQ(efter("^C-vitamin "), "text 22");
     EXPECT_EQ(efter("^Protein "), "Inget råd om protein: osäker: energi saknas för 1 av 2 livsmedel (300 g).");
     EXPECT_EQ(efter("^Kalcium "), "Inget råd om kalcium: värdet saknas för dagens livsmedel.");
-    EXPECT_TRUE(rader.contains("Salt (5.7 g salt, över ditt mål högst 3.5 g salt per dag)"));
+    EXPECT_TRUE(rader.contains("Salt (5,7 g salt, över ditt mål högst 3,5 g salt per dag)"));
     EXPECT_EQ(efter("^Salt "), "salt");
 }
 

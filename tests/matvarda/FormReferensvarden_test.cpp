@@ -7,6 +7,7 @@
 
 #include "analysis/FormTips.h"
 #include "calc/Diagram.h"
+#include "calc/FormSalt.h"
 #include "calc/Formsiffror.h"
 #include "files/Berakningsfil.h"
 #include "matvarda/Form1.h"
@@ -175,6 +176,88 @@ TEST_F(ReferensvardenTest, FruktdagenArUnderProteinintervalletOchKalciumOchJodUn
     EXPECT_TRUE(tips.contains("Kalcium, Ca: 96 mg om dagen, under genomsnittsbehovet 750 mg.")) << tips.toStdString();
     EXPECT_TRUE(tips.contains("Jod, I: 15 ug om dagen, under det preliminära genomsnittsbehovet 120 ug."))
         << tips.toStdString();
+}
+
+// A child of 4-6 years who eats 40 g of liver pâté: its 1260 µg of retinol
+// are over EFSA's upper level for the age, 1100 µg, in the numbers window
+// and the PDF report, where the limit is shown as a limit.
+TEST_F(ReferensvardenTest, BarnetsLeverpastejArOverEfsasOvreGrans) {
+    ValjNorm(QStringLiteral("NNR 2023 Barn 4-6 år"));
+    Ata(0, QStringLiteral("Leverpastej bredbar fett ca 24%"), "40");
+    const QStringList retinol = Siffror(Retinol);
+    ASSERT_EQ(retinol.size(), 7);
+    EXPECT_EQ(retinol[3].trimmed(), "1260");
+    EXPECT_EQ(retinol[4], "högst 1100");
+    EXPECT_EQ(retinol[5], "115 % av gränsen");
+    EXPECT_EQ(retinol[6], "över övre gränsen");
+    const QString pdf = Pdftext();
+    EXPECT_TRUE(pdf.contains(QRegularExpression("Retin\\.\\s+1260 ug\\s+övre gräns 1100 ug \\(EFSA\\)\\s+över övre gränsen")))
+        << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QRegularExpression("115% av gränsen\\s+högst 1100\\s+över UL"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains("Rek. 0"));
+}
+
+// A 5-year-old's day whose fat is within its range and whose sodium is over
+// the child's goal: the advice says nothing of too much fat, gives the salt
+// advice and the children's texts; the salt window's green band ends at the
+// goal; a day without food gets no advice.
+TEST_F(ReferensvardenTest, FemaringensDagRadOchSaltfonster) {
+    ValjNorm(QStringLiteral("NNR 2023 Barn 4-6 år"));
+    Ata(0, QStringLiteral("Mjölk fett 3% berikad"), "400");
+    Ata(0, QStringLiteral("Ost hårdost fett 28%"), "30");
+    Ata(1, QStringLiteral("Köttbullar blandfärs stekta hemlagade"), "100");
+    Ata(1, QStringLiteral("Pasta kokt m. salt"), "200");
+    Ata(2, QStringLiteral("Potatis kokt stekt m. salt"), "200");
+    Ata(3, QStringLiteral("Banan"), "240");
+    EXPECT_EQ(t().Resultat.Dagsbedomning[0][Fett].Slag, Bedomningsslag::InomIntervall);
+    EXPECT_EQ(t().Resultat.Dagsbedomning[0][Natrium].Slag, Bedomningsslag::OverIntervall);
+    const QString tips = Tips();
+    EXPECT_FALSE(tips.contains("för mycket fett")) << tips.toStdString();
+    EXPECT_TRUE(tips.contains("Bra! Mängden fett stämmer med rekommendationen."));
+    EXPECT_TRUE(tips.contains("Salt (4,9 g salt, över ditt mål högst 3,5 g salt per dag)\nDu får i dig mer salt än ditt mål"))
+        << tips.toStdString();
+    EXPECT_TRUE(tips.contains("Bra! Energin i maten stämmer med behovet.\nFortsätt att äta regelbundet"));
+    EXPECT_FALSE(tips.contains("håller du vikten"));
+    EXPECT_FALSE(tips.contains("500 gram"));
+
+    const TFormSalt& salt = *program->FormSalt;
+    EXPECT_TRUE(salt.MemoSalt->toPlainText().startsWith("Ditt mål: högst 3,5 g salt per dag\n")) << salt.MemoSalt->toPlainText().toStdString();
+    const QLineEdit* gron = nullptr;
+    for (const QLineEdit* ruta : salt.findChildren<QLineEdit*>()) {
+        EXPECT_FALSE(ruta->text().contains("För lite"));  // a child has no lower band
+        if (ruta->text() == " högst 3,5 g") gron = ruta;
+    }
+    ASSERT_TRUE(gron);
+    EXPECT_EQ(gron->geometry().left(), 61);
+    EXPECT_EQ(gron->geometry().right() + 1, 61 + 88);  // 3.5 g at 25 pixels a gram
+
+    form->ValjDag(1);
+    EXPECT_TRUE(Tips().startsWith("Ingen mat registrerad för dag 2.\n")) << Tips().toStdString();
+}
+
+// A day whose saturated fat is 9.99 % of the energy, 10.0 as shown, is over
+// "under 10 E%" on the screen and in the report; the fat slice of the pie
+// shows the share the judgement states.
+TEST_F(ReferensvardenTest, MattatFettTioProcentArOverGransen) {
+    constexpr int Mattat = 41;  // the nutrient number of "Mättade fettsyror _g_"
+    t().Urval.Valda[Mattat] = true;
+    Ata(0, QStringLiteral("Smör fett 80%"), "4");
+    Ata(1, QStringLiteral("Pasta kokt m. salt"), "320");
+    Ata(1, QStringLiteral("Köttbullar blandfärs stekta hemlagade"), "150");
+    const TEnergifordelning& e = t().Resultat.DagsEnergi[0];
+    const int i = Mattat - ForstaNaringsnummer;
+    EXPECT_NEAR(Energiandel(i, t().Resultat.Dagssumma[0][i], e), 9.99, 0.005);
+    const QStringList mattat = Siffror(Mattat);
+    ASSERT_EQ(mattat.size(), 7);
+    EXPECT_EQ(mattat[4], "under 10 E%");
+    EXPECT_EQ(mattat[5], "100 % av gränsen");
+    EXPECT_EQ(mattat[6], "över intervallet");
+    const QString pdf = Pdftext();
+    EXPECT_TRUE(pdf.contains(QRegularExpression("under 10 E% \\(nu 10\\.0 E%\\)\\s+över intervallet"))) << pdf.toStdString();
+    form->ValjVisning(1);
+    const TSerie cirkel = VerkligCirkel(t());
+    ASSERT_GE(cirkel.size(), 3);
+    EXPECT_EQ(cirkel[1].Etikett, "Fett (25-40) " + QString::number(double(VisadAndel(e.Fett)), 'f', 1) + " %");
 }
 
 // A week saved by the previous version with an NNR 2012 norm: its .norm has
