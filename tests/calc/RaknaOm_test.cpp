@@ -251,3 +251,40 @@ TEST_F(RaknaOmTest, DagarOchPeriodBedomsMotNormradensGranser) {
     RaknaOm(*t);
     EXPECT_EQ(r.Dagsbedomning[1][Retinol], TBedomning{});
 }
+
+namespace {
+
+// The issue's own food with its energy left empty, eaten with crispbread:
+// protein's share is a lower bound of unknown direction and says how much
+// energy is missing; a nutrient no food knows is "-", not judged; a total
+// is judged as shown, 699.6 µg shown as 700 meets a need of 700.
+TEST_F(RaknaOmTest, EnergiSomSaknasIngetKantOchSomDetVisas) {
+    constexpr int Retinol = 7, DVitamin = 10;
+    constexpr double okand = std::numeric_limits<double>::quiet_NaN();
+    TGranser& g = t->Granser[14];
+    g[Protein].Intervall = Intervallslag::Andel;
+    g[Protein].Fran = 10;
+    g[Protein].Till = 20;
+    g[Retinol].Ar = 500;
+    g[DVitamin].Ar = 7.5f;
+    t->Behov.NormNr = 14;
+    t->Behov.Dagsbehov[Retinol] = 700;
+    Lagg(0, 0, 1, 300, {{EnergiKj, okand}, {Protein, 28}, {Fett, okand}, {Kolhydrater, okand}, {Fibrer, okand},
+                        {Alkohol, okand}, {Retinol, 233.2}, {DVitamin, okand}});
+    Lagg(0, 0, 2, 30, {{EnergiKj, 1500}, {Protein, 10}, {Fett, 2}, {Kolhydrater, 60}, {Fibrer, 16}, {DVitamin, okand}});
+    RaknaOm(*t);
+    using B = Bedomningsslag;
+    EXPECT_EQ(r.Dagsbedomning[0][Protein].Slag, B::EnergiOsaker);
+    EXPECT_EQ(Bedomningstext(r.Dagsbedomning[0][Protein], r.DagsOkanda[0]),
+              "osäker: energi saknas för 1 av 2 livsmedel (300 g)");
+    EXPECT_EQ(r.Dagsbedomning[0][DVitamin].Slag, B::Okand);
+    EXPECT_EQ(Bedomningstext(r.Dagsbedomning[0][DVitamin], r.DagsOkanda[0]), "-");
+    EXPECT_NEAR(r.Dagssumma[0][Retinol], 699.6, 0.01);
+    EXPECT_EQ(r.Dagsbedomning[0][Retinol].Slag, B::Inom);
+    // Both foods with their energy: the share is a fact again.
+    Lagg(0, 0, 1, 300, {{EnergiKj, 700}, {Protein, 28}, {Fett, 1}, {Kolhydrater, 10}});
+    RaknaOm(*t);
+    EXPECT_EQ(r.Dagsbedomning[0][Protein].Slag, B::OverIntervall);
+}
+
+}  // namespace

@@ -71,4 +71,47 @@ TEST_F(SiffrorTest, EnTomRadGerNollorOchFarreAmnenFarreRader) {
     }
 }
 
+// A limit is shown as one, with the percent of it said so: sodium's goal
+// "högst", an upper level without a need, nothing for a row without a
+// sodium goal; protein per kg body weight under protein where the activity
+// need knows the weight.
+TEST_F(SiffrorTest, GranserSomGranserOchProteinPerKg) {
+    constexpr int NatriumNr = 38, RetinolNr = 22;
+    for (const int n : {NatriumNr, RetinolNr}) {
+        t.Urval.Valda[n] = true;
+        t.Katalog.NamnEnhet[n] = QStringLiteral("Ämne %1").arg(n);
+    }
+    TGranser& g = t.Granser[4];
+    g[Natrium].Intervall = Intervallslag::HogstBehov;
+    g[7].Ul = 3000;
+    g[Protein].ArPerKg = 0.66f;
+    g[Protein].RekPerKg = 0.83f;
+    t.Behov.NormNr = 4;
+    t.Behov.Dagsbehov[Natrium] = 2300;
+    t.Behov.Dagsbehov[7] = 0;
+    Atit(1, 1, 1, 100, {{0, 500}, {Protein, 61.6}, {Natrium, 2139}, {7, 1260}});
+    RaknaOm(t);
+    const auto rad = [&](const QString& namn) {
+        const TSiffror s = Siffror(t);
+        for (const auto& r : s.Rader)
+            if (r[0] == namn) return r;
+        return std::array<QString, SiffrorKolumner>{};
+    };
+    EXPECT_EQ(rad("Ämne 38")[4], "högst 2300");
+    EXPECT_EQ(rad("Ämne 38")[5], "93 % av gränsen");
+    EXPECT_EQ(rad("Ämne 38")[6], "inom intervallet");
+    EXPECT_EQ(rad("Ämne 22")[4], "högst 3000");
+    EXPECT_EQ(rad("Ämne 22")[5], "42 % av gränsen");
+    EXPECT_EQ(rad("Protein g/kg kroppsvikt")[0], "");  // no weight with a standard norm
+    t.Behov.Normtyp = QStringLiteral("aktivnorm");
+    t.Aktiviteter.Vikt = QStringLiteral("70");
+    RaknaOm(t);
+    using Rad = std::array<QString, SiffrorKolumner>;
+    EXPECT_EQ(rad("Protein g/kg kroppsvikt"), (Rad{"Protein g/kg kroppsvikt", "", "", "0.88", "0.83", "106 %", "inom"}));
+    t.Behov.Dagsbehov[Natrium] = 0;
+    RaknaOm(t);
+    EXPECT_EQ(rad("Ämne 38")[4], "");
+    EXPECT_EQ(rad("Ämne 38")[6], "");
+}
+
 }  // namespace

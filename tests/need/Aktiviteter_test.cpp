@@ -17,6 +17,7 @@ class AktiviteterTest : public ::testing::Test {
 protected:
     AktiviteterTest() {
         test::SkapaNormtabell(mapp.path(), {{4, "Män 25-50 år", {{0, 12000}, {4, 90}, {23, 2303}}},
+                                            {6, "Män 71 år och äldre", {{0, 10100}, {10, 20}, {23, 2306}}},
                                             {12, "Kvinnor 15-17 år", {{0, 9000}, {4, 75}, {23, 2312}}},
                                             {21, "Barn 1-3 år", {{23, 2321}, {Fibrer, 7}}},
                                             {23, "Barn 6-10 år", {{23, 2323}}}});
@@ -117,6 +118,22 @@ TEST_F(AktiviteterTest, TiaminNiacinOchFibrerPerMj) {
         EXPECT_NEAR(behov[Tiamin], 0.1 * f.kj / 1000, 1e-4);
         EXPECT_NEAR(behov[Niacinekvivalenter], 1.6 * f.kj / 1000, 1e-3);
         EXPECT_NEAR(behov[Fibrer], f.fibrer, 0.01);
+    }
+}
+
+// NNR 2023's 20 µg of vitamin D hold from 75 years: the row "71 år och
+// äldre" gives them, a known age of 71-74 keeps the adults' 10.
+TEST_F(AktiviteterTest, DVitaminTioMikrogramTill75Ar) {
+    lista.Kon = Man;
+    const struct {
+        const char* alder;
+        float d;
+    } fall[] = {{"71", 10}, {"74", 10}, {"74.5", 10}, {"75", 20}, {"90", 20}};  // 74.5 is 74, halves to even
+    for (const auto& f : fall) {
+        lista.Alder = QString::fromUtf8(f.alder);
+        Berakna();
+        ASSERT_EQ(t.Behov.NormNr, 6) << f.alder;
+        EXPECT_FLOAT_EQ(t.Behov.Dagsbehov[10], f.d) << f.alder;
     }
 }
 
