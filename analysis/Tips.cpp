@@ -106,10 +106,10 @@ QStringList GodaRad(const TTillstand& t, int dag) {
         const int niva = Niva(b, procent[g.Nivaposition]);
         const int kod = grupp++ * NivaerPerGrupp + niva;
         const QString namn = QString::fromUtf8(g.Namn);
-        const QString varde = okanda.SaknasHelt(g.Position) ? QStringLiteral("-") : Heltal(mangd[g.Position]);
-        rader << QStringLiteral("%1 (%2 %3 = %4% av dagsbehovet)")
-                     .arg(namn, MedUndre(varde, okanda, g.Position), QString::fromUtf8(g.Enhet),
-                          MedUndre(Heltal(procent[g.Position]), okanda, g.Position));
+        const bool saknas = okanda.SaknasHelt(g.Position);
+        const QString varde = saknas ? QStringLiteral("-") : MedUndre(Heltal(mangd[g.Position]), okanda, g.Position);
+        const QString andel = saknas ? QStringLiteral("-") : MedUndre(Heltal(procent[g.Position]), okanda, g.Position);
+        rader << QStringLiteral("%1 (%2 %3 = %4% av dagsbehovet)").arg(namn, varde, QString::fromUtf8(g.Enhet), andel);
         if (const QString utan = Utanrad(namn.toLower(), niva, b, okanda, g.Nivaposition); !utan.isEmpty())
             rader << utan;
         else

@@ -4,6 +4,7 @@
 #include "core/Avvikelser.h"
 
 #include <cmath>
+#include <optional>
 
 namespace matvarda {
 namespace {
@@ -20,13 +21,28 @@ QString Radmangd(const TMaltidsrad& rad, int i, int decimaler) {
     return QString::number(mangd, 'f', decimaler);
 }
 
+// A range of energy shares and the day's share: "10-20 E%", "15.2 E%".
+std::optional<std::array<QString, 2>> Andelsceller(const TTillstand& t, int i, const TGrans& g, const TOkanda& dag) {
+    const QString intervall = Andelsintervall(g);
+    if (intervall.isEmpty()) return std::nullopt;
+    const TResultat& r = t.Resultat;
+    const int d = t.Dagbok.AktuellDag;
+    const float andel = Energiandel(i, r.Dagssumma[d][i], r.DagsEnergi[d]);
+    if (dag.SaknasHelt(i) || ArOkant(andel)) return std::array<QString, 2>{intervall, QStringLiteral("-")};
+    return std::array<QString, 2>{intervall, MedUndre(Andelstext(andel), dag, i)};
+}
+
 // The need with the nutrient's decimals and the day's percent of it, or an
-// upper limit ("högst 2300") and the percent of that ("93 % av gränsen");
-// "≥" for a lower bound; both empty without either.
+// upper limit ("högst 2300") and the percent of that ("93 % av gränsen"),
+// or a range of energy shares ("10-20 E%", "under 10 E%") and the day's
+// share with its one decimal; "≥" for a lower bound; both empty without
+// any.
 std::array<QString, 2> Behovsceller(const TTillstand& t, int n, const TOkanda& dag) {
     const TResultat& r = t.Resultat;
     const int d = t.Dagbok.AktuellDag;
     const int i = n - ForstaNaringsnummer;
+    const TGranser* granser = AktuellaGranser(t);
+    if (const auto andel = granser ? Andelsceller(t, i, (*granser)[i], dag) : std::nullopt) return *andel;
     const TStapelgranser matt = Stapelgranser(t, i, r.Dagssumma[d], r.Dagsbedomning[d][i], r.DagsEnergi[d]);
     if (!(matt.Skala > 0)) return {};
     const QString behov = matt.AvGrans ? matt.Granstext : VisaVarde(matt.Skala, n, t.Katalog).trimmed();

@@ -15,8 +15,6 @@ QString Varde(double varde, int i, const TNaringskatalog& katalog) {
     return VisaVarde(varde, n, katalog).trimmed() + u' ' + katalog.Enhetsnamn[n];
 }
 
-QString Andel(float procent) { return QString::number(double(VisadAndel(procent)), 'f', 1) + QStringLiteral(" E%"); }
-
 QString Tal(float tal) { return QString::number(double(tal)); }
 
 // The upper level's source as the judgement names it: NNR for the adults'
@@ -31,14 +29,11 @@ void SattGrans(const TTillstand& t, const TGrans& g, const TNaringsvarden& summa
     const int i = a.Index;
     const bool osaker = a.Bedomning.Slag == Bedomningsslag::EnergiOsaker;
     const QString fibrer = i == Kolhydrater ? QStringLiteral(" med fibrer") : QString();
-    const QString andel = osaker ? QString() : QStringLiteral(" (nu ") + Andel(Energiandel(i, summa[i], e)) + fibrer + u')';
+    const QString andel = osaker ? QString() : QStringLiteral(" (nu ") + Andelstext(Energiandel(i, summa[i], e)) + fibrer + u')';
     switch (g.Intervall) {
     case Intervallslag::Andel:
-        a.Gransvarde = QStringLiteral("%1-%2 E%").arg(Tal(g.Fran), Tal(g.Till));
-        a.Grans = a.Gransvarde + andel;
-        return;
     case Intervallslag::Under:
-        a.Gransvarde = QStringLiteral("under %1 E%").arg(Tal(g.Till));
+        a.Gransvarde = Andelsintervall(g);
         a.Grans = a.Gransvarde + andel;
         return;
     case Intervallslag::MinstPerMj:
@@ -79,7 +74,7 @@ QString Granstext(const TTillstand& t, int i, const TGrans& g) {
     const TNaringskatalog& k = t.Katalog;
     if (g.Intervall == Intervallslag::HogstBehov)
         return QStringLiteral("högst ") + VisaVarde(t.Behov.Dagsbehov[i], i + ForstaNaringsnummer, k).trimmed();
-    if (g.Intervall == Intervallslag::Under) return QStringLiteral("under %1 E%").arg(Tal(g.Till));
+    if (g.Intervall == Intervallslag::Under) return Andelsintervall(g);
     return QStringLiteral("högst ") + VisaVarde(g.Ul, i + ForstaNaringsnummer, k).trimmed();
 }
 
@@ -265,6 +260,14 @@ bool ArBarn(const TTillstand& t) {
     if (t.Behov.Normtyp == QLatin1String("aktivnorm")) return AvrundadAlder(t.Aktiviteter.Alder) < VuxenAlder;
     return ArBarnnorm(t.Behov.Normtext);
 }
+
+QString Andelsintervall(const TGrans& g) {
+    if (g.Intervall == Intervallslag::Andel) return QStringLiteral("%1-%2 E%").arg(Tal(g.Fran), Tal(g.Till));
+    if (g.Intervall == Intervallslag::Under) return QStringLiteral("under %1 E%").arg(Tal(g.Till));
+    return {};
+}
+
+QString Andelstext(float andel) { return QString::number(double(VisadAndel(andel)), 'f', 1) + QStringLiteral(" E%"); }
 
 QString Procenttext(float procent, bool avGrans) {
     const QString tal = QString::number(std::lround(procent)) + QStringLiteral(" %");

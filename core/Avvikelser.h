@@ -94,6 +94,13 @@ TStapelgranser Stapelgranser(const TTillstand& t, int i, const TNaringsvarden& m
 // a norm row for children or for an age band that ends under 18.
 bool ArBarn(const TTillstand& t);
 
+// A range of energy shares as shown: "10-20 E%", "under 10 E%"; empty for
+// any other kind of limit.
+QString Andelsintervall(const TGrans& grans);
+
+// A share of the energy with its one decimal: "15.2 E%".
+QString Andelstext(float andel);
+
 // "93 % av gränsen" beside a limit, "93 %" beside a need.
 QString Procenttext(float procent, bool avGrans);
 

@@ -46,7 +46,7 @@ struct TUrval {
     int AntalValda = 0;
 };
 
-// The count of chosen numbers in 15..65.
+// The count of chosen nutrient numbers, ForstaNaringsnummer to SistaNaringsnummer.
 inline int RaknaValda(const TUrval& urval) {
     return static_cast<int>(std::count(urval.Valda.begin() + ForstaNaringsnummer, urval.Valda.end(), true));
 }

@@ -102,6 +102,12 @@ TEST_F(SiffrorTest, GranserSomGranserOchProteinPerKg) {
     EXPECT_EQ(rad("Ämne 38")[6], "inom intervallet");
     EXPECT_EQ(rad("Ämne 22")[4], "högst 3000");
     EXPECT_EQ(rad("Ämne 22")[5], "42 % av gränsen");
+    g[Protein].Intervall = Intervallslag::Andel;  // a range of energy shares shows the day's share
+    g[Protein].Fran = 10;
+    g[Protein].Till = 20;
+    RaknaOm(t);
+    EXPECT_EQ(rad("Ämne 19")[4], "10-20 E%");
+    EXPECT_EQ(rad("Ämne 19")[5], "100.0 E%");  // the only energy-giving nutrient eaten
     EXPECT_EQ(rad("Protein g/kg kroppsvikt")[0], "");  // no weight with a standard norm
     t.Behov.Normtyp = QStringLiteral("aktivnorm");
     t.Aktiviteter.Vikt = QStringLiteral("70");

@@ -250,7 +250,7 @@ TEST_F(ReferensvardenTest, MattatFettTioProcentArOverGransen) {
     const QStringList mattat = Siffror(Mattat);
     ASSERT_EQ(mattat.size(), 7);
     EXPECT_EQ(mattat[4], "under 10 E%");
-    EXPECT_EQ(mattat[5], "100 % av gränsen");
+    EXPECT_EQ(mattat[5], "10.0 E%");
     EXPECT_EQ(mattat[6], "över intervallet");
     const QString pdf = Pdftext();
     EXPECT_TRUE(pdf.contains(QRegularExpression("under 10 E% \\(nu 10\\.0 E%\\)\\s+över intervallet"))) << pdf.toStdString();
