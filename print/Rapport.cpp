@@ -121,15 +121,6 @@ bool HarPris(const TMaltidsrad& rad) { return Radpris(rad) > 0.01 && rad.Kgpris 
 
 QString Kronor(double varde) { return SystemTal(varde, 2); }
 
-// "#AR;UL;from;to;g", the marks of a bar measured against its limits;
-// nothing for a bar without any.
-QString Stapelmarkenas(const TStapelgranser& m) {
-    const auto tal = [](float v) { return ArOkant(v) ? QString() : QString::number(double(v), 'f', 1); };
-    const QStringList delar{tal(m.Ar), tal(m.Ul), tal(m.Fran), tal(m.Till), m.AvGrans ? QStringLiteral("g") : QString()};
-    const bool inga = std::all_of(delar.begin(), delar.end(), [](const QString& d) { return d.isEmpty(); });
-    return inga ? QString() : u'#' + delar.join(u';');
-}
-
 void LasMarken(const QString& text, TStapelrad& stapel) {
     const QStringList delar = text.split(u';');
     const auto tal = [&](int k) {
@@ -514,9 +505,22 @@ private:
         // With the nutrient's decimals: B12's 4 µg a meal's share of reads 1.20, not 1.
         else rad_.Tal(double(matt.Skala), 0, amne.Decimaler);
         rad_ << u'@' << bedomning;
-        if (!utanSkala) rad_ << Stapelmarkenas(matt);
+        if (!utanSkala) Marken(matt);
         SkrivRad();
         Post(std::move(post));
+    }
+
+    // "#AR;UL;from;to;g", the marks of a bar measured against its limits
+    // in percent of its scale; nothing for a bar without any.
+    void Marken(const TStapelgranser& m) {
+        const float marken[] = {m.Ar, m.Ul, m.Fran, m.Till};
+        if (!m.AvGrans && std::all_of(std::begin(marken), std::end(marken), ArOkant)) return;
+        rad_ << u'#';
+        for (const float v : marken) {
+            if (!ArOkant(v)) rad_.Tal(v, 0, 1);
+            rad_ << u';';
+        }
+        if (m.AvGrans) rad_ << u'g';
     }
 
     // The distribution is of the known values, with one decimal as the pies
